@@ -1,0 +1,59 @@
+#pragma once
+// Services of the device the game runs on. A front end installs a backend; the
+// default one is headless: it records requests and opens nothing.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class SystemLanguage { English, Japanese, Other };
+
+class PlatformBackend {
+public:
+    virtual ~PlatformBackend() = default;
+    virtual void Quit() {}
+    // Opens a web address with the desktop's opener (no shell).
+    virtual bool OpenURL(const std::string& url) { return true; }
+    virtual void Share(const std::string& subject, const std::string& body) {}
+};
+
+class Platform {
+public:
+    static void InstallBackend(std::unique_ptr<PlatformBackend> backend);
+
+    static void Quit();
+    static bool QuitRequested();
+    static void ClearQuitRequest();
+    // Only http:// and https:// addresses are opened; anything else is refused
+    // and logged. Returns whether it was handed to the opener.
+    static bool OpenURL(const std::string& url);
+    static void Share(const std::string& subject, const std::string& body);
+    static const std::vector<std::string>& OpenedURLs();
+
+    // The device language: set by a front end (--lang), else read from
+    // LC_ALL / LC_MESSAGES / LANG.
+    static SystemLanguage GetSystemLanguage();
+    static void SetSystemLanguage(SystemLanguage lang);
+
+    static void SetTargetFrameRate(int fps);
+    static int TargetFrameRate();
+    static void SetVSyncCount(int count);
+    static int VSyncCount();
+    static void SetMultiTouchEnabled(bool on);
+    static bool MultiTouchEnabled();
+
+    // The screen in pixels (the window's drawable size on the desktop;
+    // 1080 x 1920 headless).
+    static int ScreenWidth();
+    static int ScreenHeight();
+    static void SetScreenSize(int width, int height);
+
+    // The start-up splash: headless it is finished at once.
+    static bool SplashFinished();
+    static void SetSplashFinished(bool finished);
+
+    static void ResetForTests();
+};
+
+}  // namespace engine

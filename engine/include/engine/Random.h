@@ -1,0 +1,19 @@
+#pragma once
+// Seeded random numbers: one generator for the process, so a seed given on the
+// command line makes a whole run repeat.
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+public:
+    static void InitState(uint64_t seed);
+    // Uniform in the closed range [min, max].
+    static float Range(float min, float max);
+    // Uniform in the half-open range [min, max); min when max <= min.
+    static int Range(int min, int max);
+    // Uniform in [0, 1].
+    static float Value();
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Resources by path under the asset folder: text assets and sprite
+// descriptions. A path is given without its extension, as the game names it
+// ("murkhold/system", "murkhold/sprite/en/z_caution").
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// A picture: its size in pixels, the number of pixels per world unit, and the
+// file it is drawn from. A sprite without a file is drawn as a placeholder: a
+// shape of its size in its colour, with its label.
+struct Sprite {
+    std::string name;       // resource path without extension
+    Vec2 pixel_size{32, 32};
+    float pixels_per_unit = 100.0f;
+    Vec2 pivot{0.5f, 0.5f};
+    Color color{1, 1, 1, 1};  // placeholder colour
+    std::string label;        // placeholder caption
+    std::filesystem::path file;  // picture file, empty when none
+    std::vector<uint8_t> pixels; // RGBA8, row-major, when generated in code
+    Vec2 WorldSize() const { return {pixel_size.x / pixels_per_unit, pixel_size.y / pixels_per_unit}; }
+};
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+class Resources {
+public:
+    // The asset folder (the one holding "murkhold/"). Defaults to the source
+    // tree's assets folder, or $MURKHOLD_ASSETS when set.
+    static void SetRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& Root();
+    // A text asset: the first of PATH.xml, PATH.txt, PATH.yaml, PATH that exists.
+    static std::optional<std::string> LoadText(const std::string& path);
+    // A sprite: PATH.png (size read from the file) or PATH.sprite.yaml (a
+    // described placeholder). Cached; null when neither exists.
+    static SpriteRef LoadSprite(const std::string& path);
+    // Full path of an asset file, or empty when it does not exist.
+    static std::filesystem::path Find(const std::string& relative);
+    static void ClearCache();
+};
+
+}  // namespace engine
