@@ -1,0 +1,13 @@
+#pragma once
+// Entry points of the murkhold executable's sub-commands.
+#include <string>
+#include <vector>
+
+namespace murkhold_app {
+
+// `murkhold save decode|encode|show [--data-dir DIR]`
+int RunSaveCommand(const std::vector<std::string>& args);
+// Everything else: the desktop game, the text mode, the headless runner.
+int RunGame(const std::vector<std::string>& args);
+
+}  // namespace murkhold_app
