@@ -1,0 +1,92 @@
+#include "engine/Value.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <charconv>
+#include <cstdlib>
+
+namespace engine {
+
+const Value* Value::Get(const std::string& key) const {
+    for (const auto& [k, v] : map)
+        if (k == key) return &v;
+    return nullptr;
+}
+
+bool Value::AsInt(int& out) const {
+    if (!IsScalar()) return false;
+    const char* b = scalar.data();
+    const char* e = b + scalar.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e;
+}
+
+bool Value::AsFloat(float& out) const {
+    if (!IsScalar() || scalar.empty()) return false;
+    char* end = nullptr;
+    out = std::strtof(scalar.c_str(), &end);
+    return end == scalar.c_str() + scalar.size();
+}
+
+bool Value::AsBool(bool& out) const {
+    if (!IsScalar()) return false;
+    if (scalar == "true" || scalar == "True" || scalar == "yes" || scalar == "on") return out = true, true;
+    if (scalar == "false" || scalar == "False" || scalar == "no" || scalar == "off") return out = false, true;
+    return false;
+}
+
+namespace {
+void Convert(const YAML::Node& n, const std::string& where, Value& out) {
+    out.where = where;
+    switch (n.Type()) {
+        case YAML::NodeType::Null:
+        case YAML::NodeType::Undefined: out.kind = Value::Kind::Null; break;
+        case YAML::NodeType::Scalar:
+            out.kind = Value::Kind::Scalar;
+            out.scalar = n.Scalar();
+            break;
+        case YAML::NodeType::Sequence: {
+            out.kind = Value::Kind::List;
+            size_t i = 0;
+            for (const auto& item : n) {
+                Value v;
+                Convert(item, where + "[" + std::to_string(i++) + "]", v);
+                out.list.push_back(std::move(v));
+            }
+            break;
+        }
+        case YAML::NodeType::Map:
+            out.kind = Value::Kind::Map;
+            for (const auto& kv : n) {
+                std::string key = kv.first.as<std::string>();
+                Value v;
+                Convert(kv.second, where.empty() ? key : where + "." + key, v);
+                out.map.emplace_back(key, std::move(v));
+            }
+            break;
+    }
+}
+}  // namespace
+
+bool Value::ParseYaml(const std::string& text, const std::string& file, Value& out, std::string& error) {
+    try {
+        YAML::Node node = YAML::Load(text);
+        out = Value{};
+        Convert(node, "", out);
+        // Every node's place reads "file: path".
+        std::vector<Value*> stack{&out};
+        while (!stack.empty()) {
+            Value* v = stack.back();
+            stack.pop_back();
+            v->where = file + ": " + (v->where.empty() ? "(root)" : v->where);
+            for (auto& item : v->list) stack.push_back(&item);
+            for (auto& [k, item] : v->map) stack.push_back(&item);
+        }
+        return true;
+    } catch (const YAML::Exception& e) {
+        error = file + ": " + e.what();
+        return false;
+    }
+}
+
+}  // namespace engine
