@@ -24,7 +24,10 @@ std::unique_ptr<KeyValueStore> MakeMemoryStore();
 
 // A store in the SQLite file `file` (created with its folder when absent). A
 // file that is not a database or is damaged is logged, moved aside to
-// "<file>.damaged-<n>", and replaced by an empty store.
+// "<file>.damaged-<n>", and replaced by an empty store. A key holds either an
+// integer or a string: reading it as the other kind gives the default. When
+// the file cannot be opened at all (no permission, no space) the error is
+// logged and a memory store is returned, so the game runs without saving.
 std::unique_ptr<KeyValueStore> OpenSqliteStore(const std::filesystem::path& file);
 
 // The folder the game keeps its store in: `override_dir` when given, else
@@ -32,7 +35,8 @@ std::unique_ptr<KeyValueStore> OpenSqliteStore(const std::filesystem::path& file
 std::filesystem::path DataDirectory(const std::filesystem::path& override_dir = {});
 
 // The process-wide store the game reads and writes (an in-memory one until a
-// front end installs another).
+// front end installs another). Install replaces, and closes, the store that
+// Store() returned before; installing null goes back to an empty memory store.
 class Prefs {
 public:
     static KeyValueStore& Store();

@@ -19,6 +19,7 @@ public:
     static void Error(std::string_view text);
     // Echo to standard error (on by default; tests and tools switch it off).
     static void SetEcho(bool on);
+    static bool Echo();
 
     // Collects every line logged while it lives. Captures nest.
     class Capture {
@@ -31,12 +32,18 @@ public:
         // Number of lines whose text contains `needle`.
         int Count(std::string_view needle) const;
         bool Contains(std::string_view needle) const { return Count(needle) > 0; }
+        // Number of error lines.
+        int ErrorCount() const;
         void Clear() { lines_.clear(); }
 
     private:
         friend class Log;
+        void Append(LogLine line);
         std::vector<LogLine> lines_;
     };
+
+private:
+    static void Write(bool error, std::string_view text);
 };
 
 }  // namespace engine

@@ -8,6 +8,13 @@
 namespace engine {
 
 enum class SystemLanguage { English, Japanese, Other };
+// "English", "Japanese" or "Other", for log lines.
+const char* SystemLanguageName(SystemLanguage lang);
+
+struct SharedMessage {
+    std::string subject;
+    std::string body;
+};
 
 class PlatformBackend {
 public:
@@ -29,10 +36,14 @@ public:
     // and logged. Returns whether it was handed to the opener.
     static bool OpenURL(const std::string& url);
     static void Share(const std::string& subject, const std::string& body);
+    // Every address accepted and every share, in order, for tests and the
+    // headless runner.
     static const std::vector<std::string>& OpenedURLs();
+    static const std::vector<SharedMessage>& SharedMessages();
 
-    // The device language: set by a front end (--lang), else read from
-    // LC_ALL / LC_MESSAGES / LANG.
+    // The device language: set by a front end (--lang), else read from the
+    // first non-empty of LC_ALL / LC_MESSAGES / LANG ("ja..." Japanese;
+    // "en...", "C", "POSIX" or none set English; anything else Other).
     static SystemLanguage GetSystemLanguage();
     static void SetSystemLanguage(SystemLanguage lang);
 
@@ -53,6 +64,9 @@ public:
     static bool SplashFinished();
     static void SetSplashFinished(bool finished);
 
+    // Headless backend and defaults again: 1080 x 1920, splash finished, 60
+    // fps, no vsync, multi-touch on, no quit request, nothing opened or
+    // shared, language from the environment.
     static void ResetForTests();
 };
 

@@ -1,7 +1,23 @@
 #pragma once
 // Resources by path under the asset folder: text assets and sprite
 // descriptions. A path is given without its extension, as the game names it
-// ("murkhold/system", "murkhold/sprite/en/z_caution").
+// ("murkhold/system", "murkhold/sprite/en/z_caution"). Paths come from asset
+// data, so they are kept inside the asset folder: an absolute path or one
+// with a ".." component is refused with a logged error and finds nothing.
+//
+// A sprite is PATH.png, PATH.sprite.yaml, or both. The picture gives the size
+// in pixels (read from its header); the description gives everything else,
+// and stands in for the picture, drawn as a placeholder, while there is none:
+//
+//   size: [640, 360]         # pixels, width and height; required without a .png
+//   pixels_per_unit: 100     # pixels per world unit; default 100
+//   pivot: [0.5, 0.5]        # the sprite's origin, 0..1 from the bottom left; default centre
+//   color: "#c03030"         # placeholder colour: "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1
+//   label: caution text      # placeholder caption; default the last part of the path
+//
+// Any other key, or a value of the wrong kind, is an error naming the file
+// and the key, and the sprite does not load. When both files exist the
+// picture's size wins over `size`.
 #include <filesystem>
 #include <memory>
 #include <optional>

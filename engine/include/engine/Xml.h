@@ -1,6 +1,7 @@
 #pragma once
 // An XML document with XPath selection of one node or of a node list, its
-// attributes and inner text.
+// attributes and inner text. Nodes point into their document: they are valid
+// while the document lives and until it loads another text.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,10 +9,12 @@
 
 namespace engine {
 
+// An element, a text node, or an attribute selected by XPath ("@id"); an
+// attribute's name is its name and its inner text is its value.
 class XmlNode {
 public:
     XmlNode() = default;
-    explicit operator bool() const { return impl_ != nullptr; }
+    explicit operator bool() const { return impl_ != nullptr || attr_ != nullptr; }
     std::string Name() const;
     // The attribute's value, or "" when the node has no such attribute.
     std::string Attribute(std::string_view name) const;
@@ -24,7 +27,9 @@ public:
 
 private:
     friend class XmlDocument;
+    friend struct XmlAccess;
     const void* impl_ = nullptr;  // a node of the document's tree
+    const void* attr_ = nullptr;  // or an attribute of one
 };
 
 class XmlDocument {

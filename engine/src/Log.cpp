@@ -1,0 +1,84 @@
+// The engine's log. Every line reaches each open capture (innermost and outer
+// alike, so a helper that captures for its own check does not hide lines from
+// the test around it) and, when echo is on, standard error.
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    bool echo = true;
+    std::vector<Log::Capture*> captures;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+void Log::Write(bool error, std::string_view text) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    for (Log::Capture* capture : s.captures) capture->Append({error, std::string(text)});
+    if (s.echo) {
+        // One fwrite per line keeps lines whole when the desktop's audio
+        // thread logs at the same moment.
+        std::string line = error ? "[error] " : "";
+        line.append(text);
+        line.push_back('\n');
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+}
+
+void Log::Info(std::string_view text) { Write(false, text); }
+
+void Log::Error(std::string_view text) { Write(true, text); }
+
+void Log::SetEcho(bool on) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.echo = on;
+}
+
+bool Log::Echo() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.echo;
+}
+
+Log::Capture::Capture() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.captures.push_back(this);
+}
+
+Log::Capture::~Capture() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    // Captures normally close innermost first, but one kept in a fixture may
+    // outlive a later one; remove exactly this one.
+    s.captures.erase(std::remove(s.captures.begin(), s.captures.end(), this), s.captures.end());
+}
+
+void Log::Capture::Append(LogLine line) { lines_.push_back(std::move(line)); }
+
+int Log::Capture::Count(std::string_view needle) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) {
+        return line.text.find(needle) != std::string::npos;
+    }));
+}
+
+int Log::Capture::ErrorCount() const {
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [](const LogLine& line) { return line.error; }));
+}
+
+}  // namespace engine

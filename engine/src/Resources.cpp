@@ -1,0 +1,262 @@
+// Text assets and sprites by resource path under the asset folder. Sprites
+// are described once and cached for the process; the picture itself is read
+// only as far as its header, for the size (drawing is the renderer's job).
+#include "engine/Resources.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "engine/Log.h"
+
+#ifndef MURKHOLD_DEFAULT_ASSET_DIR
+#define MURKHOLD_DEFAULT_ASSET_DIR "assets"
+#endif
+
+namespace engine {
+
+namespace {
+
+struct ResourceState {
+    bool root_known = false;
+    std::filesystem::path root;
+    std::map<std::string, SpriteRef> sprites;
+};
+
+ResourceState& State() {
+    static ResourceState state;
+    return state;
+}
+
+// Asset data names these paths, so they must stay under the asset folder.
+bool CheckPath(const std::string& path) {
+    std::string problem;
+    if (path.empty()) {
+        problem = "it is empty";
+    } else if (path.find('\0') != std::string::npos) {
+        problem = "it contains a NUL byte";
+    } else {
+        std::filesystem::path p(path);
+        if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) {
+            problem = "it is absolute";
+        } else {
+            for (const auto& part : p) {
+                if (part == "..") {
+                    problem = "it leaves the asset folder";
+                    break;
+                }
+            }
+        }
+    }
+    if (problem.empty()) return true;
+    Log::Error("Resource path \"" + path + "\" refused: " + problem);
+    return false;
+}
+
+std::filesystem::path FindChecked(const std::string& relative) {
+    std::filesystem::path full = Resources::Root() / relative;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(full, ec)) return full;
+    return {};
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream contents;
+    if (in) contents << in.rdbuf();
+    if (!in || in.bad()) {
+        Log::Error("Cannot read " + file.string());
+        return std::nullopt;
+    }
+    return contents.str();
+}
+
+// The size from a PNG's header: the signature, then the IHDR chunk with the
+// width and height as big-endian 32-bit numbers.
+bool ReadPngSize(const std::filesystem::path& file, Vec2& size) {
+    std::array<unsigned char, 24> header{};
+    std::ifstream in(file, std::ios::binary);
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
+    auto fail = [&](const char* why) {
+        Log::Error("Sprite picture " + file.string() + ": " + why);
+        return false;
+    };
+    if (in.gcount() != static_cast<std::streamsize>(header.size())) return fail("too short for a PNG header");
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), header.begin())) return fail("not a PNG file");
+    auto be32 = [&](size_t at) {
+        return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) | (uint32_t{header[at + 2]} << 8) |
+               uint32_t{header[at + 3]};
+    };
+    if (be32(8) != 13 || std::string(header.begin() + 12, header.begin() + 16) != "IHDR")
+        return fail("the PNG does not start with its IHDR header");
+    const uint32_t width = be32(16), height = be32(20);
+    // The PNG format allows 1 .. 2^31-1 in each direction.
+    if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu)
+        return fail("the PNG header gives an invalid size");
+    size = {static_cast<float>(width), static_cast<float>(height)};
+    return true;
+}
+
+// Reads a .sprite.yaml description into `sprite`; false after logging the
+// first problem, named by file and key.
+class SpriteDescription {
+public:
+    SpriteDescription(const std::filesystem::path& file, Sprite& sprite) : file_(file), sprite_(sprite) {}
+
+    bool Read(bool& has_size) {
+        YAML::Node root;
+        try {
+            root = YAML::LoadFile(file_.string());
+        } catch (const YAML::Exception& e) {
+            return Fail("", e.what());
+        }
+        if (root.IsNull()) return Fail("", "the description is empty");
+        if (!root.IsMap()) return Fail("", "expected a map of keys");
+        for (const auto& entry : root) {
+            const std::string key = entry.first.Scalar();
+            const YAML::Node& value = entry.second;
+            bool ok = true;
+            if (key == "size") {
+                ok = Pair(key, value, sprite_.pixel_size, true);
+                has_size = ok;
+            } else if (key == "pixels_per_unit") {
+                ok = Number(key, value, sprite_.pixels_per_unit) &&
+                     (sprite_.pixels_per_unit > 0 || Fail(key, "must be greater than 0"));
+            } else if (key == "pivot") {
+                ok = Pair(key, value, sprite_.pivot, false);
+            } else if (key == "color") {
+                ok = ReadColor(key, value);
+            } else if (key == "label") {
+                if (!value.IsScalar()) return Fail(key, "must be text");
+                sprite_.label = value.Scalar();
+            } else {
+                return Fail(key, "unknown key (expected size, pixels_per_unit, pivot, color or label)");
+            }
+            if (!ok) return false;
+        }
+        return true;
+    }
+
+private:
+    bool Fail(const std::string& key, const std::string& why) {
+        Log::Error("Sprite description " + file_.string() + (key.empty() ? "" : ": " + key) + ": " + why);
+        return false;
+    }
+
+    bool Number(const std::string& key, const YAML::Node& node, float& out) {
+        if (!node.IsScalar()) return Fail(key, "must be a number");
+        try {
+            out = node.as<float>();
+        } catch (const YAML::Exception&) {
+            return Fail(key, "\"" + node.Scalar() + "\" is not a number");
+        }
+        if (!std::isfinite(out)) return Fail(key, "must be a finite number");
+        return true;
+    }
+
+    bool Pair(const std::string& key, const YAML::Node& node, Vec2& out, bool positive) {
+        if (!node.IsSequence() || node.size() != 2) return Fail(key, "must be a pair [x, y]");
+        Vec2 v;
+        if (!Number(key, node[0], v.x) || !Number(key, node[1], v.y)) return false;
+        if (positive && (v.x <= 0 || v.y <= 0)) return Fail(key, "must be greater than 0");
+        out = v;
+        return true;
+    }
+
+    bool ReadColor(const std::string& key, const YAML::Node& node) {
+        float c[4] = {1, 1, 1, 1};
+        if (node.IsScalar()) {
+            const std::string text = node.Scalar();
+            const bool shape_ok = text.size() == 7 || text.size() == 9;
+            if (!shape_ok || text[0] != '#' ||
+                text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+                return Fail(key, "\"" + text + "\" is not #rrggbb or #rrggbbaa");
+            for (size_t i = 0; i * 2 + 1 < text.size(); ++i)
+                c[i] = static_cast<float>(std::stoi(text.substr(1 + i * 2, 2), nullptr, 16)) / 255.0f;
+        } else if (node.IsSequence() && (node.size() == 3 || node.size() == 4)) {
+            for (size_t i = 0; i < node.size(); ++i) {
+                if (!Number(key, node[i], c[i])) return false;
+                if (c[i] < 0 || c[i] > 1) return Fail(key, "components must be between 0 and 1");
+            }
+        } else {
+            return Fail(key, "must be \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]");
+        }
+        sprite_.color = {c[0], c[1], c[2], c[3]};
+        return true;
+    }
+
+    const std::filesystem::path& file_;
+    Sprite& sprite_;
+};
+
+}  // namespace
+
+void Resources::SetRoot(const std::filesystem::path& root) {
+    ResourceState& s = State();
+    s.root = root;
+    s.root_known = true;
+    s.sprites.clear();
+}
+
+const std::filesystem::path& Resources::Root() {
+    ResourceState& s = State();
+    if (!s.root_known) {
+        const char* env = std::getenv("MURKHOLD_ASSETS");
+        s.root = (env && *env) ? std::filesystem::path(env) : std::filesystem::path(MURKHOLD_DEFAULT_ASSET_DIR);
+        s.root_known = true;
+    }
+    return s.root;
+}
+
+std::filesystem::path Resources::Find(const std::string& relative) {
+    if (!CheckPath(relative)) return {};
+    return FindChecked(relative);
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    if (!CheckPath(path)) return std::nullopt;
+    for (const char* extension : {".xml", ".txt", ".yaml", ""}) {
+        std::filesystem::path file = FindChecked(path + extension);
+        if (!file.empty()) return ReadFile(file);
+    }
+    return std::nullopt;
+}
+
+SpriteRef Resources::LoadSprite(const std::string& path) {
+    if (!CheckPath(path)) return nullptr;
+    ResourceState& s = State();
+    if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second;
+
+    const std::filesystem::path picture = FindChecked(path + ".png");
+    const std::filesystem::path description = FindChecked(path + ".sprite.yaml");
+    if (picture.empty() && description.empty()) return nullptr;
+
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = path;
+    sprite->label = std::filesystem::path(path).filename().string();
+    bool has_size = false;
+    if (!description.empty()) {
+        if (!SpriteDescription(description, *sprite).Read(has_size)) return nullptr;
+    }
+    if (!picture.empty()) {
+        if (!ReadPngSize(picture, sprite->pixel_size)) return nullptr;
+        sprite->file = picture;
+    } else if (!has_size) {
+        Log::Error("Sprite description " + description.string() + ": size: required when there is no picture");
+        return nullptr;
+    }
+    s.sprites.emplace(path, sprite);
+    return sprite;
+}
+
+void Resources::ClearCache() { State().sprites.clear(); }
+
+}  // namespace engine
