@@ -82,9 +82,22 @@ SystemLanguage LanguageFromEnvironment() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (!value || !*value) continue;
-        const std::string language = LocaleLanguage(value);
+        const std::string locale = value;
+        const std::string language = LocaleLanguage(locale);
         if (language == "ja") return SystemLanguage::Japanese;
         if (language == "en" || language == "C" || language == "POSIX") return SystemLanguage::English;
+        if (language == "zh") {
+            // zh_CN / zh_SG write simplified characters, zh_TW / zh_HK traditional.
+            std::string region = locale.size() > 3 && locale[2] == '_' ? locale.substr(3, 2) : "";
+            if (region == "CN" || region == "SG") return SystemLanguage::ChineseSimplified;
+            if (region == "TW" || region == "HK" || region == "MO") return SystemLanguage::ChineseTraditional;
+            return SystemLanguage::Chinese;
+        }
+        if (language == "fr") return SystemLanguage::French;
+        if (language == "de") return SystemLanguage::German;
+        if (language == "ko") return SystemLanguage::Korean;
+        if (language == "ru") return SystemLanguage::Russian;
+        if (language == "es") return SystemLanguage::Spanish;
         return SystemLanguage::Other;
     }
     // With none of them set the process runs in the C locale.
@@ -97,6 +110,14 @@ const char* SystemLanguageName(SystemLanguage lang) {
     switch (lang) {
         case SystemLanguage::English: return "English";
         case SystemLanguage::Japanese: return "Japanese";
+        case SystemLanguage::Chinese: return "Chinese";
+        case SystemLanguage::ChineseSimplified: return "ChineseSimplified";
+        case SystemLanguage::ChineseTraditional: return "ChineseTraditional";
+        case SystemLanguage::French: return "French";
+        case SystemLanguage::German: return "German";
+        case SystemLanguage::Korean: return "Korean";
+        case SystemLanguage::Russian: return "Russian";
+        case SystemLanguage::Spanish: return "Spanish";
         case SystemLanguage::Other: return "Other";
     }
     return "Other";

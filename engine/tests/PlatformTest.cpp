@@ -106,13 +106,15 @@ TEST_F(PlatformTest, SystemLanguageFromTheEnvironment) {
     const Case cases[] = {
         {std::nullopt, std::nullopt, "ja_JP.UTF-8", SystemLanguage::Japanese},
         {std::nullopt, std::nullopt, "en_GB.UTF-8", SystemLanguage::English},
-        {std::nullopt, std::nullopt, "de_DE.UTF-8", SystemLanguage::Other},
+        {std::nullopt, std::nullopt, "de_DE.UTF-8", SystemLanguage::German},
+        {std::nullopt, std::nullopt, "zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {std::nullopt, std::nullopt, "pt_BR.UTF-8", SystemLanguage::Other},
         {std::nullopt, std::nullopt, "C.UTF-8", SystemLanguage::English},
         {std::nullopt, std::nullopt, "POSIX", SystemLanguage::English},
         {std::nullopt, std::nullopt, std::nullopt, SystemLanguage::English},
         {"ja_JP.UTF-8", "fr_FR", "en_US", SystemLanguage::Japanese},
         {"", "ja", "en_US", SystemLanguage::Japanese},
-        {"", "", "fr_FR@euro", SystemLanguage::Other},
+        {"", "", "fr_FR@euro", SystemLanguage::French},
         {std::nullopt, std::nullopt, "jam_JM", SystemLanguage::Other},
     };
     struct Saved {

@@ -42,6 +42,9 @@ TEST_F(UtilDevice, DeviceLanguageDecidesCountryAndStartingLanguage) {
         {engine::SystemLanguage::Japanese, "jp", 22, "Application.systemLanguage: Japanese"},
         {engine::SystemLanguage::English, "us", 10, "Application.systemLanguage: English"},
         {engine::SystemLanguage::Other, "us", 10, "Application.systemLanguage: Other"},
+        {engine::SystemLanguage::German, "de", 10, "Application.systemLanguage: German"},
+        {engine::SystemLanguage::ChineseTraditional, "cn", 10, "Application.systemLanguage: ChineseTraditional"},
+        {engine::SystemLanguage::Korean, "kr", 10, "Application.systemLanguage: Korean"},
     };
     for (const Case& c : cases) {
         engine::Platform::SetSystemLanguage(c.device);

@@ -7,7 +7,20 @@
 
 namespace engine {
 
-enum class SystemLanguage { English, Japanese, Other };
+// The device languages the game tells apart (store country, default language).
+enum class SystemLanguage {
+    English,
+    Japanese,
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    French,
+    German,
+    Korean,
+    Russian,
+    Spanish,
+    Other
+};
 // "English", "Japanese" or "Other", for log lines.
 const char* SystemLanguageName(SystemLanguage lang);
 

@@ -54,6 +54,20 @@ int Util::ToLanguageID(engine::SystemLanguage lang) {
             return LANG_ENGLISH;
         case engine::SystemLanguage::Japanese:
             return LANG_JAPANESE;
+        case engine::SystemLanguage::Chinese:
+            return LANG_CHINESE;
+        case engine::SystemLanguage::ChineseSimplified:
+            return LANG_CHINESE_SIMPLIFIED;
+        case engine::SystemLanguage::ChineseTraditional:
+            return LANG_CHINESE_TRADITIONAL;
+        case engine::SystemLanguage::French:
+            return LANG_FRENCH;
+        case engine::SystemLanguage::German:
+            return LANG_GERMAN;
+        case engine::SystemLanguage::Korean:
+            return LANG_KOREAN;
+        case engine::SystemLanguage::Russian:
+            return LANG_RUSSIAN;
         default:
             return LANG_UNKNOWN;
     }
