@@ -1,0 +1,24 @@
+#pragma once
+// Something the player can tap: on a stage object with a collider, or on a
+// UI object with an image that takes taps. The tap calls onTap, a method bound
+// by name (usually on the stage script at the template's root, e.g.
+// "OnClickRope" or "OnClickDial(2)"). leads_to names the stage a door leads
+// to (-1 when it leads nowhere), for tools that plan a route through stages.
+#include "engine/Component.h"
+#include "engine/Reflect.h"
+
+namespace engine {
+
+class TapTarget : public Component {
+public:
+    Handler onTap;
+    int leads_to = -1;
+
+    // A tap: calls onTap (when one is bound). Returns false, doing nothing,
+    // when the target is disabled or inactive.
+    bool Tap();
+
+    static void Reflect(Binder& b);
+};
+
+}  // namespace engine

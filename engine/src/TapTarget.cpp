@@ -1,0 +1,16 @@
+#include "engine/TapTarget.h"
+
+namespace engine {
+
+bool TapTarget::Tap() {
+    if (!isActiveAndEnabled()) return false;
+    if (onTap.IsSet()) onTap.Invoke();
+    return true;
+}
+
+void TapTarget::Reflect(Binder& b) {
+    b.field("onTap", &TapTarget::onTap);
+    b.field("leads_to", &TapTarget::leads_to);
+}
+
+}  // namespace engine
