@@ -26,6 +26,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	$(BUILD)/bench/engine_bench
 	$(BUILD)/bench/murkhold_bench
 
 asan: deps

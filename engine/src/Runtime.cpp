@@ -446,6 +446,7 @@ void Runtime::ClearScene() {
         if (!c->keep_on_load_) doomed.push_back(c.get());
     for (SceneObject* o : doomed) MarkDestroy(o);
     ProcessDestroys();
+    MURKHOLD_EACH_SUBSYSTEM(OnSceneCleared());
 }
 
 }  // namespace engine

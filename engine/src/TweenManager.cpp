@@ -90,6 +90,10 @@ int TweenManager::KillTargetAndComponents(const SceneObject& object, bool comple
         complete);
 }
 
+void TweenManager::OnSceneCleared() {
+    KillWhere([](const TweenNode& n) { return n.target_id == nullptr && n.link_id == nullptr; }, false);
+}
+
 int TweenManager::KillAll(bool complete) {
     return KillWhere([](const TweenNode&) { return true; }, complete);
 }

@@ -732,3 +732,16 @@ TEST(Tween, MissingTargetIsLoggedAndGivesAnInactiveHandle) {
     rt.RunFor(3);
     EXPECT_FALSE(completed);
 }
+
+TEST(TweenSceneLoad, UnboundDelayedCallsEndWithTheSceneThatMadeThem) {
+    engine::Runtime rt;
+    int unbound = 0, linked = 0;
+    engine::SceneObject* keeper = engine::SceneObject::Create("keeper");
+    keeper->DontDestroyOnLoad();
+    engine::Tweens::DelayedCall(0.5f, [&] { ++unbound; });
+    engine::Tweens::DelayedCall(0.5f, [&] { ++linked; }).SetLink(keeper);
+    rt.ClearScene();
+    rt.RunFor(1.0f);
+    EXPECT_EQ(unbound, 0);
+    EXPECT_EQ(linked, 1) << "a call linked to an object kept across loads goes on";
+}

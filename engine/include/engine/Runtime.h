@@ -33,6 +33,8 @@ public:
     virtual void OnObjectDestroyed(SceneObject& object) {}
     // The object and its subtree stopped being active in the hierarchy.
     virtual void OnObjectDeactivated(SceneObject& object) {}
+    // A scene load dropped the scene's objects (those kept across loads stay).
+    virtual void OnSceneCleared() {}
 };
 
 class Runtime {

@@ -20,6 +20,9 @@ public:
     ~TweenManager() override;
 
     void AfterUpdate() override;
+    // A scene load ends the delayed calls and sequences bound to nothing: they
+    // were made by the scene that went, and their actions would reach into it.
+    void OnSceneCleared() override;
 
     // Takes a new top-level tween (used by Tweens).
     Tween Add(std::shared_ptr<TweenNode> node);
