@@ -1,6 +1,10 @@
 // Saving and restoring the progress record: the stored-text round trip that
 // every save and load takes, and the quick-save snapshot taken after every
 // step. Each reports the heap allocations it makes per iteration.
+//
+// To count them this file replaces the global operator new / delete of the
+// whole benchmark executable (a counter in front of malloc); no other bench
+// file may replace them too.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
