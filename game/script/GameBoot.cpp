@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "GameComponents.h"
+#include "murk_b/UserProfile.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
@@ -18,7 +19,7 @@ void GameBoot::Start(const BootOptions& options) {
     if (options.memory_store) {
         engine::Prefs::Install(engine::MakeMemoryStore());
     } else {
-        engine::Prefs::Install(engine::OpenSqliteStore(engine::DataDirectory(options.data_dir) / kStoreFileName));
+        engine::Prefs::Install(engine::OpenSqliteStore(UserProfile::StoreFile(options.data_dir)));
     }
     if (options.lang == "ja") engine::Platform::SetSystemLanguage(engine::SystemLanguage::Japanese);
     if (options.lang == "en") engine::Platform::SetSystemLanguage(engine::SystemLanguage::English);

@@ -20,9 +20,6 @@ struct BootOptions {
 
 class GameBoot {
 public:
-    // The store file inside the data folder.
-    static constexpr const char* kStoreFileName = "prefs.sqlite3";
-
     // Registers the game's classes (once per process), names the two scenes'
     // templates, installs the store, seeds the random numbers and requests
     // the title scene; the first frame of the current runtime lays it out.

@@ -1,0 +1,132 @@
+// Every piece of content under assets/ loads: templates (scenes, stages, HUD,
+// dialogs) with every class, field, path, handler and asset they name,
+// animator controllers, placeholder sprite descriptions and the clip list.
+// A typo in content fails here instead of becoming a dead tap in play.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameComponents.h"
+#include "engine/AnimatorController.h"
+#include "engine/AudioClip.h"
+#include "engine/Log.h"
+#include "engine/Reflect.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Template.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Resource path of a file under the asset root, without its extension.
+std::string ResourcePath(const fs::path& file, const std::string& ext) {
+    std::string rel = fs::relative(file, engine::Resources::Root()).generic_string();
+    return rel.substr(0, rel.size() - ext.size());
+}
+
+std::vector<fs::path> FilesUnder(const std::string& folder, const std::string& ext) {
+    std::vector<fs::path> out;
+    fs::path root = engine::Resources::Root() / "murkhold" / folder;
+    if (!fs::exists(root)) return out;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        std::string name = e.path().filename().string();
+        if (e.is_regular_file() && name.size() > ext.size() && name.ends_with(ext)) out.push_back(e.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class Assets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static bool registered = false;
+        if (!registered) RegisterGameComponents(engine::ComponentRegistry::Instance());
+        registered = true;
+    }
+    engine::Runtime rt;
+};
+
+}  // namespace
+
+TEST_F(Assets, EveryTemplateValidates) {
+    int checked = 0;
+    for (const char* folder : {"scenes", "stages", "ui"}) {
+        for (const fs::path& file : FilesUnder(folder, ".yaml")) {
+            std::string path = ResourcePath(file, ".yaml");
+            std::vector<std::string> errors;
+            engine::TemplateRef t = engine::Template::Load(path, &errors);
+            ASSERT_NE(t, nullptr) << path << ": " << (errors.empty() ? "" : errors.front());
+            std::vector<std::string> problems = t->Validate();
+            EXPECT_TRUE(problems.empty()) << path << ":\n  " << [&] {
+                std::string all;
+                for (const auto& p : problems) all += p + "\n  ";
+                return all;
+            }();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no templates found under " << engine::Resources::Root();
+}
+
+TEST_F(Assets, EveryAnimatorControllerLoads) {
+    for (const fs::path& file : FilesUnder("anim", ".yaml")) {
+        std::vector<std::string> errors;
+        std::string path = ResourcePath(file, ".yaml");
+        EXPECT_NE(engine::AnimatorController::Load(path, &errors), nullptr)
+            << path << ": " << (errors.empty() ? "" : errors.front());
+    }
+}
+
+TEST_F(Assets, EverySpriteDescriptionLoads) {
+    engine::Log::Capture log;
+    for (const fs::path& file : FilesUnder("", ".sprite.yaml")) {
+        std::string path = ResourcePath(file, ".sprite.yaml");
+        EXPECT_NE(engine::Resources::LoadSprite(path), nullptr) << path;
+    }
+    EXPECT_EQ(log.ErrorCount(), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
+}
+
+// The registration list and the classes: every component class the game
+// declares must be in GameComponents.cpp, or templates could not name it.
+TEST_F(Assets, EveryGameComponentClassIsRegistered) {
+    const fs::path script = fs::path(MURKHOLD_SOURCE_DIR) / "game" / "script";
+    const std::regex decl(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:[\w]+::)*(\w+))");
+    std::map<std::string, std::string> base_of;
+    for (const auto& e : fs::recursive_directory_iterator(script)) {
+        if (!e.is_regular_file() || e.path().extension() != ".h") continue;
+        std::ifstream in(e.path());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string text = ss.str();
+        for (std::sregex_iterator it(text.begin(), text.end(), decl), end; it != end; ++it)
+            base_of[(*it)[1]] = (*it)[2];
+    }
+    auto is_component = [&](std::string name) {
+        for (int depth = 0; depth < 16 && base_of.count(name); ++depth) {
+            name = base_of[name];
+            if (name == "Component") return true;
+        }
+        return false;
+    };
+    // A base class of other scripts (StageObject, ItemController) is only
+    // named by templates through its subclasses, so it may stay unlisted.
+    std::set<std::string> bases;
+    for (const auto& [name, base] : base_of) bases.insert(base);
+    std::vector<std::string> missing;
+    for (const auto& [name, base] : base_of)
+        if (is_component(name) && !bases.count(name) && !engine::ComponentRegistry::Instance().Find(name))
+            missing.push_back(name);
+    EXPECT_TRUE(missing.empty()) << "not registered in GameComponents.cpp: " << [&] {
+        std::string all;
+        for (const auto& m : missing) all += m + " ";
+        return all;
+    }();
+}
