@@ -1,0 +1,54 @@
+#include "murk_b/RF/Rooftop_2_ex.h"
+
+#include "engine/Value.h"
+#include "murk_b/ArrowController.h"
+#include "murk_b/AudioManager.h"
+#include "murk_b/SoundId.h"
+#include "murk_b/UserProfile.h"
+
+namespace Quenmark::Murkhold {
+
+namespace {
+constexpr int DOOR_CLOSED = 0;
+constexpr int DOOR_OPEN = 1;
+}  // namespace
+
+void Rooftop_2_ex::Start() {
+    if (UserProfile::Instance().user_status.kitchen_storage_open) ShowStorage(true);
+}
+
+void Rooftop_2_ex::ShowStorage(bool isOpen) {
+    if (engine::SceneObject* closed = goKitchenTableDoor[DOOR_CLOSED].get()) closed->SetActive(!isOpen);
+    if (engine::SceneObject* open = goKitchenTableDoor[DOOR_OPEN].get()) open->SetActive(isOpen);
+}
+
+void Rooftop_2_ex::OnClickKitchenTableDoor(bool isOpen) {
+    ShowStorage(isOpen);
+    if (AudioManager* audio = AudioManager::Instance.get())
+        audio->PlaySound(SoundId::KITCHEN_TABLE_DOOR, nullptr);
+    UserProfile::Instance().user_status.kitchen_storage_open = isOpen;
+}
+
+void Rooftop_2_ex::OnClickDoor() {
+    SetTrigger(goGrayDoor, "open");
+    // The door opens onto the stage of the right-hand arrow.
+    if (ArrowController* arrows = GetArrowController()) arrows->MoveDirectRight();
+}
+
+void Rooftop_2_ex::Validate(engine::BindContext& ctx) {
+    if (!goKitchenTableDoor[DOOR_CLOSED] || !goKitchenTableDoor[DOOR_OPEN]) {
+        engine::Value at;
+        at.where = ctx.Self().name + ".Rooftop_2_ex.goKitchenTableDoor";
+        ctx.Error(at, "needs two objects: [0] the closed storage door, [1] the open one");
+    }
+}
+
+void Rooftop_2_ex::Reflect(engine::Binder& b) {
+    StageObject::Reflect(b);
+    b.field("goKitchenTableDoor", &Rooftop_2_ex::goKitchenTableDoor);
+    b.field("goGrayDoor", &Rooftop_2_ex::goGrayDoor);
+    b.method("OnClickKitchenTableDoor", &Rooftop_2_ex::OnClickKitchenTableDoor);
+    b.method("OnClickDoor", &Rooftop_2_ex::OnClickDoor);
+}
+
+}  // namespace Quenmark::Murkhold
