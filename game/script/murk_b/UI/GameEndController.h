@@ -1,0 +1,31 @@
+#pragma once
+// The game-over screen of the HUD: the title picture of the ending reached,
+// and a tap that leads back to the title scene.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Reflect.h"
+#include "engine/Resources.h"
+
+namespace engine {
+class Image;
+}
+
+namespace Quenmark::Murkhold {
+
+class GameEndController : public engine::Component {
+public:
+    engine::Ref<engine::Image> imgType;     // the ending's title
+    std::vector<engine::SpriteRef> spType;  // title pictures by title number (0 to 3)
+
+    // Shows title picture nType; a number without a picture leaves the title.
+    void init(int nType);
+    // Loads the title scene.
+    void OnClickGameOver();
+
+    void Validate(engine::BindContext& ctx) override;
+    static void Reflect(engine::Binder& b);
+};
+
+}  // namespace Quenmark::Murkhold
