@@ -1,8 +1,111 @@
 #include "GameComponents.h"
 
+#include "AudioLoop.h"
+#include "ConfirmEvent.h"
+#include "GirlThumb.h"
+#include "ItemManager.h"
+#include "NoticeInfo.h"
+#include "StageTemplateManager.h"
 #include "engine/Reflect.h"
+#include "murk_b/ArrowController.h"
+#include "murk_b/AudioController.h"
+#include "murk_b/AudioEvent.h"
+#include "murk_b/AudioManager.h"
+#include "murk_b/GameController.h"
+#include "murk_b/Item/ItemCocklebur.h"
+#include "murk_b/Item/ItemCrackedVase.h"
+#include "murk_b/Item/ItemJammedCutter.h"
+#include "murk_b/Item/ItemKeyCutter.h"
+#include "murk_b/Item/ItemLightBox.h"
+#include "murk_b/Item/ItemMattress.h"
+#include "murk_b/Item/ItemMothersFilm.h"
+#include "murk_b/Item/ItemReplace.h"
+#include "murk_b/Item/ItemRibopener.h"
+#include "murk_b/Item/ItemScissors.h"
+#include "murk_b/Item/ItemScrewBox.h"
+#include "murk_b/Item/ItemSmallBomb.h"
+#include "murk_b/Item/ItemSomeone.h"
+#include "murk_b/Item/ItemSomeoneCapsule.h"
+#include "murk_b/Item/ItemSomeoneChair.h"
+#include "murk_b/Item/ItemTelepodMarker.h"
+#include "murk_b/Item/ItemTowerCutter.h"
+#include "murk_b/Item/ItemWeight.h"
+#include "murk_b/Item/LockBarController.h"
+#include "murk_b/ItemController.h"
+#include "murk_b/RF/KakoBindChain.h"
+#include "murk_b/RF/RoofTop_4_ex.h"
+#include "murk_b/RF/Rooftop_1_ex.h"
+#include "murk_b/RF/Rooftop_2_ex.h"
+#include "murk_b/RF/Rooftop_3_ex.h"
+#include "murk_b/RF/Rooftop_5_ex.h"
+#include "murk_b/UI/GameEndController.h"
+#include "murk_b/UI/GameEndEvent.h"
+#include "murk_b/UI/GirlHeartController.h"
+#include "murk_b/UI/GirlHeartCsonController.h"
+#include "murk_b/UI/GirlInfoController.h"
+#include "murk_b/UI/InventoryController.h"
+#include "murk_b/UI/ItemInfoController.h"
+#include "murk_b/UI/TutorialController.h"
+#include "murk_b/UI/UIController.h"
+#include "title/TitleController.h"
+#include "title/TitleManager.h"
+#include "title/TitleUI.h"
 
 // Keep one line per class, grouped by folder, in the order of the folders.
 void RegisterGameComponents(engine::ComponentRegistry& r) {
-    (void)r;
+    // script/
+    r.Register<ConfirmEvent>("ConfirmEvent");
+    r.Register<NoticeInfo>("NoticeInfo");
+    r.Register<StageTemplateManager>("StageTemplateManager");
+    r.Register<ItemManager>("ItemManager");
+    r.Register<GirlThumb>("GirlThumb");
+    r.Register<AudioLoop>("AudioLoop");
+    // script/title/
+    r.Register<Quenmark::Murkhold::TitleManager>("TitleManager");
+    r.Register<Quenmark::Murkhold::TitleUI>("TitleUI");
+    r.Register<Quenmark::Murkhold::TitleController>("TitleController");
+    // script/murk_b/
+    r.Register<Quenmark::Murkhold::GameController>("GameController");
+    r.Register<Quenmark::Murkhold::ArrowController>("ArrowController");
+    r.Register<Quenmark::Murkhold::ItemController>("ItemController");
+    r.Register<Quenmark::Murkhold::AudioManager>("AudioManager");
+    r.Register<Quenmark::Murkhold::AudioController>("AudioController");
+    r.Register<Quenmark::Murkhold::AudioEvent>("AudioEvent");
+    // script/murk_b/UI/
+    r.Register<Quenmark::Murkhold::UIController>("UIController");
+    r.Register<Quenmark::Murkhold::ItemInfoController>("ItemInfoController");
+    r.Register<Quenmark::Murkhold::GirlInfoController>("GirlInfoController");
+    r.Register<Quenmark::Murkhold::InventoryController>("InventoryController");
+    r.Register<Quenmark::Murkhold::GirlHeartController>("GirlHeartController");
+    r.Register<Quenmark::Murkhold::GirlHeartCsonController>("GirlHeartCsonController");
+    r.Register<Quenmark::Murkhold::GameEndController>("GameEndController");
+    r.Register<Quenmark::Murkhold::GameEndEvent>("GameEndEvent");
+    r.Register<Quenmark::Murkhold::TutorialController>("TutorialController");
+    // script/murk_b/Item/
+    r.Register<Quenmark::Murkhold::ItemCrackedVase>("ItemCrackedVase");
+    r.Register<Quenmark::Murkhold::ItemJammedCutter>("ItemJammedCutter");
+    r.Register<Quenmark::Murkhold::ItemLightBox>("ItemLightBox");
+    r.Register<Quenmark::Murkhold::ItemMattress>("ItemMattress");
+    r.Register<Quenmark::Murkhold::ItemScissors>("ItemScissors");
+    r.Register<Quenmark::Murkhold::ItemScrewBox>("ItemScrewBox");
+    r.Register<Quenmark::Murkhold::ItemSmallBomb>("ItemSmallBomb");
+    r.Register<Quenmark::Murkhold::ItemSomeone>("ItemSomeone");
+    r.Register<Quenmark::Murkhold::ItemWeight>("ItemWeight");
+    r.Register<Quenmark::Murkhold::ItemCocklebur>("ItemCocklebur");
+    r.Register<Quenmark::Murkhold::ItemKeyCutter>("ItemKeyCutter");
+    r.Register<Quenmark::Murkhold::ItemMothersFilm>("ItemMothersFilm");
+    r.Register<Quenmark::Murkhold::ItemReplace>("ItemReplace");
+    r.Register<Quenmark::Murkhold::ItemRibopener>("ItemRibopener");
+    r.Register<Quenmark::Murkhold::ItemSomeoneCapsule>("ItemSomeoneCapsule");
+    r.Register<Quenmark::Murkhold::ItemSomeoneChair>("ItemSomeoneChair");
+    r.Register<Quenmark::Murkhold::ItemTelepodMarker>("ItemTelepodMarker");
+    r.Register<Quenmark::Murkhold::ItemTowerCutter>("ItemTowerCutter");
+    r.Register<Quenmark::Murkhold::LockBarController>("LockBarController");
+    // script/murk_b/RF/
+    r.Register<Quenmark::Murkhold::Rooftop_1_ex>("Rooftop_1_ex");
+    r.Register<Quenmark::Murkhold::Rooftop_2_ex>("Rooftop_2_ex");
+    r.Register<Quenmark::Murkhold::Rooftop_3_ex>("Rooftop_3_ex");
+    r.Register<Quenmark::Murkhold::RoofTop_4_ex>("RoofTop_4_ex");
+    r.Register<Quenmark::Murkhold::Rooftop_5_ex>("Rooftop_5_ex");
+    r.Register<Quenmark::Murkhold::KakoBindChain>("KakoBindChain");
 }

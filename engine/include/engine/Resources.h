@@ -40,6 +40,12 @@ struct Sprite {
     std::string label;        // placeholder caption
     std::filesystem::path file;  // picture file, empty when none
     std::vector<uint8_t> pixels; // RGBA8, row-major, when generated in code
+    // A cut of another sprite's picture: the pixel_size pixels of `source`
+    // whose bottom-left corner lies at source_origin (in pixels from the
+    // bottom-left corner of source's picture). Null for a sprite drawn from
+    // its own picture. The inventory's shatter pieces are such cuts.
+    std::shared_ptr<const Sprite> source;
+    Vec2 source_origin{0, 0};
     Vec2 WorldSize() const { return {pixel_size.x / pixels_per_unit, pixel_size.y / pixels_per_unit}; }
 };
 using SpriteRef = std::shared_ptr<const Sprite>;

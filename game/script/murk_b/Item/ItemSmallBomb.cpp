@@ -1,0 +1,32 @@
+#include "murk_b/Item/ItemSmallBomb.h"
+
+#include "murk_b/AudioManager.h"
+#include "murk_b/SoundId.h"
+#include "murk_b/UserStatus.h"
+
+namespace Quenmark::Murkhold {
+
+void ItemSmallBomb::OnAcquire() {
+    CallOn(goGirl.get(), "ExtractBomb");
+    AudioManager* audio = AudioManager::Instance.get();
+    if (audio) audio->PlaySound(SoundId::BOMB_PULLED_OUT);
+    // Pulling the bomb out of her opened body leaves Rson one step to live.
+    UserStatus& status = Status();
+    if (status.girl_rson_hp >= 1) {
+        status.girl_rson_hp = 1;
+        if (audio) audio->PlaySound(SoundId::RSON_GROAN);
+    }
+    Remove();
+}
+
+void ItemSmallBomb::Validate(engine::BindContext& ctx) {
+    ItemController::Validate(ctx);
+    ValidateCall(ctx, goGirl.get(), "goGirl", "ExtractBomb");
+}
+
+void ItemSmallBomb::Reflect(engine::Binder& b) {
+    ItemController::Reflect(b);
+    b.field("goGirl", &ItemSmallBomb::goGirl);
+}
+
+}  // namespace Quenmark::Murkhold

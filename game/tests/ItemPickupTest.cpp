@@ -1,0 +1,697 @@
+// Item pickups as the player meets them: shown or hidden when their stage is
+// laid out, the tap that opens the pick-up question (or the item-full
+// notice), the answer, the item in the inventory with its book unlocked, and
+// each pickup's own effect on its stage; then the taps that put an item back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameComponents.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/AudioSystem.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Input.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RecordingAudioBackend.h"
+#include "engine/Reflect.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
+#include "engine/Text.h"
+#include "murk_b/AudioManager.h"
+#include "murk_b/Config.h"
+#include "murk_b/Item.h"
+#include "murk_b/Item/ItemCocklebur.h"
+#include "murk_b/Item/ItemCrackedVase.h"
+#include "murk_b/Item/ItemJammedCutter.h"
+#include "murk_b/Item/ItemKeyCutter.h"
+#include "murk_b/Item/ItemLightBox.h"
+#include "murk_b/Item/ItemMattress.h"
+#include "murk_b/Item/ItemMothersFilm.h"
+#include "murk_b/Item/ItemReplace.h"
+#include "murk_b/Item/ItemRibopener.h"
+#include "murk_b/Item/ItemScissors.h"
+#include "murk_b/Item/ItemScrewBox.h"
+#include "murk_b/Item/ItemSmallBomb.h"
+#include "murk_b/Item/ItemSomeone.h"
+#include "murk_b/Item/ItemSomeoneCapsule.h"
+#include "murk_b/Item/ItemSomeoneChair.h"
+#include "murk_b/Item/ItemTelepodMarker.h"
+#include "murk_b/Item/ItemTowerCutter.h"
+#include "murk_b/Item/ItemWeight.h"
+#include "murk_b/Item/LockBarController.h"
+#include "murk_b/ItemController.h"
+#include "murk_b/RF/RoofTop_4_ex.h"
+#include "murk_b/SoundId.h"
+#include "murk_b/StageId.h"
+#include "murk_b/UI/InventoryController.h"
+#include "murk_b/UI/UIController.h"
+#include "murk_b/UserProfile.h"
+#include "murk_b/UserStatus.h"
+#include "murk_b/misc/BookData.h"
+#include "murk_b/misc/SystemLang.h"
+
+namespace {
+
+using namespace Quenmark::Murkhold;
+
+// Stands in for the stage pieces pickups act on (the elevator shutter, the
+// screw-key box, Rson's figure): counts the calls it gets.
+class StagePiece : public engine::Component {
+public:
+    int close_shutter = 0, close_cover = 0, extract_bomb = 0;
+    void CloseShutter() { ++close_shutter; }
+    void CloseCover() { ++close_cover; }
+    void ExtractBomb() { ++extract_bomb; }
+    static void Reflect(engine::Binder& b) {
+        b.method("CloseShutter", &StagePiece::CloseShutter);
+        b.method("CloseCover", &StagePiece::CloseCover);
+        b.method("ExtractBomb", &StagePiece::ExtractBomb);
+    }
+};
+
+// Books of the items the cases pick up.
+constexpr const char* kBooks = R"(<data>
+  <stages/>
+  <items>
+    <item id="21">40</item>
+    <item id="8">41</item>
+    <item id="20">42</item>
+  </items>
+  <girls/>
+  <articles/>
+</data>)";
+
+std::string SoundClip(int id) { return "pickup_test_se_" + std::to_string(id); }
+
+// The real HUD (with its item-slot strip) and an audio manager whose sound
+// id N plays "pickup_test_se_N"; pickups are laid out on a stage built in
+// code, whose creation runs when Enter() activates it.
+class Pickup : public ::testing::Test {
+public:  // the case tables build their stages through the fixture
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        auto& registry = engine::ComponentRegistry::Instance();
+        if (!registry.Find("InventoryController")) RegisterGameComponents(registry);
+        if (!registry.Find("PickupTestStagePiece")) registry.Register<StagePiece>("PickupTestStagePiece");
+        engine::Prefs::Install(engine::MakeMemoryStore());
+        UserProfile::Instance() = UserProfile();
+        SystemLang::Instance().LoadText("murkhold");
+        ASSERT_TRUE(BookData::Instance().LoadXml(kBooks));
+
+        engine::SceneObject* audio = engine::SceneObject::Create("AudioManager");
+        audio->AddComponent<engine::AudioSource>();
+        auto* manager = audio->AddComponent<AudioManager>();
+        manager->acAudio.assign(SoundId::MAX_ID + 1, nullptr);
+        for (int id = 1; id <= SoundId::MAX_ID; ++id) {
+            engine::AudioClip clip;
+            clip.name = SoundClip(id);
+            clip.length = 0.2f;
+            manager->acAudio[id] = engine::AudioClip::Register(clip);
+        }
+
+        hud = engine::Instantiate(engine::Template::Load("murkhold/ui/hud"));
+        ASSERT_NE(hud, nullptr);
+        inv = InventoryController::Instance.get();
+        ASSERT_NE(inv, nullptr);
+
+        stage = engine::SceneObject::Create("Stage");
+        stage->tag = "stage";
+        stage->SetActive(false);
+        rt.Step();
+        Recording().Clear();
+    }
+    void TearDown() override {
+        UserProfile::Instance() = UserProfile();
+        BookData::Instance().LoadXml(engine::Resources::LoadText("murkhold/book").value_or("<data/>"));
+    }
+
+    // A pickup on the stage; its creation waits for Enter().
+    template <class T>
+    T* Make(int item_id, const char* name = "Pickup") {
+        engine::SceneObject* o = engine::SceneObject::Create(name, stage);
+        T* pickup = o->AddComponent<T>();
+        pickup->item_id = item_id;
+        return pickup;
+    }
+    engine::SceneObject* Piece(const char* name) {
+        engine::SceneObject* o = engine::SceneObject::Create(name, stage);
+        o->AddComponent<StagePiece>();
+        return o;
+    }
+    void Enter() {
+        stage->SetActive(true);
+        rt.Step();
+    }
+
+    // The tap on the pickup, as its tap target calls it.
+    void TapOn(ItemController* pickup) {
+        ASSERT_EQ(pickup->gameObject().SendMessage("ClickItem"), 1);
+        rt.RunFor(0.2f);  // the dialog fades in
+    }
+    static bool Press(const std::string& method) {
+        for (const engine::TapTargetInfo& t : engine::Input::TapTargets())
+            if (t.method == method) return engine::Input::TapOn(t);
+        return false;
+    }
+    // Taps the pickup and answers its question.
+    void Take(ItemController* pickup) {
+        TapOn(pickup);
+        ASSERT_TRUE(Open("iteminfo")) << "no pick-up question";
+        ASSERT_TRUE(Press("OnClickYes"));
+        rt.Step();
+    }
+    void Hold(std::vector<int> items) {
+        for (int id : items) inv->Acquire(id);
+    }
+    void Select(int item_id) {
+        for (int i = 0; i < InventoryController::MAX_SLOT_COUNT; ++i)
+            if (inv->slot_item[i] == item_id) inv->SelectItem(i, true);
+    }
+
+    static bool Open(const char* tag) { return engine::FindWithTag(tag) != nullptr; }
+    static std::string TextOf(const char* tag) {
+        engine::SceneObject* dialog = engine::FindWithTag(tag);
+        auto* text = dialog ? dialog->GetComponentInChildren<engine::Text>(true) : nullptr;
+        return text ? text->text : "<none>";
+    }
+    static engine::RecordingAudioBackend& Recording() { return *engine::AudioSystem::Current().recording(); }
+    // The sound ids started since the last Clear.
+    static std::vector<int> Sounds() {
+        std::vector<int> ids;
+        for (const std::string& clip : Recording().PlayedClips())
+            for (int id = 1; id <= SoundId::MAX_ID; ++id)
+                if (clip == SoundClip(id)) ids.push_back(id);
+        return ids;
+    }
+    static UserStatus& Status() { return UserProfile::Instance().GetUserStatus(); }
+    static bool Shown(const ItemController* pickup) { return pickup->gameObject().activeSelf(); }
+
+    engine::Runtime rt;
+    engine::SceneObject* hud = nullptr;
+    engine::SceneObject* stage = nullptr;
+    InventoryController* inv = nullptr;
+};
+
+// --- Creation ---------------------------------------------------------------
+
+TEST_F(Pickup, CreationShowsAPickupOnlyWhileItsItemLiesInTheWorld) {
+    using Factory = std::function<ItemController*(Pickup&)>;
+    struct Case {
+        const char* name;
+        Factory make;
+        int status;
+        bool shown;
+    };
+    const Factory scissors = [](Pickup& t) { return t.Make<ItemScissors>(Item::GARDEN_SCISSORS); };
+    const Factory base = [](Pickup& t) { return t.Make<ItemController>(Item::PICKAXE); };
+    // These leave the decision to their stage.
+    const Factory lightbox = [](Pickup& t) { return t.Make<ItemLightBox>(Item::LIGHTBOX_RED); };
+    const Factory key_cutter = [](Pickup& t) { return t.Make<ItemKeyCutter>(Item::BOLT_CUTTER); };
+    const Factory chair = [](Pickup& t) { return t.Make<ItemSomeoneChair>(Item::SOMEONE); };
+    const Factory tower_cutter = [](Pickup& t) { return t.Make<ItemTowerCutter>(Item::BOLT_CUTTER); };
+    const Factory marker = [](Pickup& t) { return t.Make<ItemTelepodMarker>(Item::TELEPOD_MARKER_1); };
+    const Factory rib = [](Pickup& t) { return t.Make<ItemRibopener>(Item::RIB_SPREADER); };
+    const std::vector<Case> cases = {
+        {"never taken", scissors, 0, true},         {"held", scissors, 1, false},
+        {"used up", scissors, 2, false},            {"base pickup held", base, 1, false},
+        {"base pickup given back", base, 0, true},  {"light box held", lightbox, 1, true},
+        {"key cutter used", key_cutter, 2, true},   {"chair held", chair, 1, true},
+        {"tower cutter held", tower_cutter, 1, true}, {"telepod marker used", marker, 2, true},
+        {"rib spreader held", rib, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->SetActive(false);
+        ItemController* pickup = c.make(*this);
+        Status().item_status[pickup->item_id] = c.status;
+        Enter();
+        EXPECT_EQ(Shown(pickup), c.shown);
+        Status() = UserStatus();
+    }
+}
+
+TEST_F(Pickup, SomeoneStaysAtTheGateOnlyUntilPlacedElsewhere) {
+    struct Case {
+        const char* name;
+        std::function<void(UserStatus&)> set;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"at the gate", [](UserStatus&) {}, true},
+        {"held", [](UserStatus& s) { s.item_status[Item::SOMEONE] = 1; }, false},
+        {"gone from the gate", [](UserStatus& s) { s.someone_empty_gate = true; }, false},
+        {"in the capsule", [](UserStatus& s) { s.who_zombie_capsule_inside = Config::CAPSULE_INSIDE_SOMEONE; }, false},
+        {"on the chair", [](UserStatus& s) { s.someone_on_chair = true; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->SetActive(false);
+        Status() = UserStatus();
+        c.set(Status());
+        ItemSomeone* someone = Make<ItemSomeone>(Item::SOMEONE);
+        Enter();
+        EXPECT_EQ(Shown(someone), c.shown);
+    }
+}
+
+TEST_F(Pickup, TheRibSpreaderKeepsTheShutterUntappableUntilTaken) {
+    engine::SceneObject* shutter = engine::SceneObject::Create("Shutter", stage);
+    auto* collider = shutter->AddComponent<engine::BoxCollider2D>();
+    ItemRibopener* rib = Make<ItemRibopener>(Item::RIB_SPREADER);
+    rib->colShutter = collider;
+    engine::Ref<ItemRibopener> ref(rib);
+    Enter();
+    EXPECT_FALSE(collider->enabled());
+    Take(rib);
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_FALSE(ref);
+}
+
+// --- The tap and the question --------------------------------------------------
+
+TEST_F(Pickup, YesPutsTheItemIntoTheInventoryAndUnlocksItsBook) {
+    ItemScissors* scissors = Make<ItemScissors>(Item::GARDEN_SCISSORS);
+    Hold({Item::PICKAXE});
+    Enter();
+    TapOn(scissors);
+    ASSERT_TRUE(Open("iteminfo"));
+    EXPECT_EQ(Sounds(), std::vector<int>{SoundId::ITEM_FOUND});
+    const int step = Status().step_count;
+
+    ASSERT_TRUE(Press("OnClickYes"));
+    rt.Step();
+    EXPECT_FALSE(Open("iteminfo"));
+    EXPECT_EQ(inv->slot_item, (std::array<int, 4>{Item::PICKAXE, Item::GARDEN_SCISSORS, 0, 0}));
+    EXPECT_EQ(Status().item_status[Item::GARDEN_SCISSORS], 1);
+    EXPECT_EQ(UserProfile::Instance().GetBookStatus(40), Config::BOOK_GET);
+    EXPECT_FALSE(Shown(scissors));
+    EXPECT_EQ(Status().step_count, step);  // picking up takes no step
+}
+
+TEST_F(Pickup, NoLeavesThePickupAndEverythingElseAsItWas) {
+    ItemCrackedVase* vase = Make<ItemCrackedVase>(Item::CRACKED_VASE);
+    Status().cracked_vase_pos = 2;
+    Enter();
+    TapOn(vase);
+    ASSERT_TRUE(Press("OnClickNo"));
+    rt.Step();
+    EXPECT_FALSE(Open("iteminfo"));
+    EXPECT_TRUE(Shown(vase));
+    EXPECT_EQ(inv->slot_item, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(Status().item_status[Item::CRACKED_VASE], 0);
+    EXPECT_EQ(Status().cracked_vase_pos, 2);
+    EXPECT_EQ(UserProfile::Instance().GetBookStatus(42), Config::BOOK_NONE);
+}
+
+TEST_F(Pickup, WithFourItemsHeldTheTapShowsTheItemFullNotice) {
+    ItemMattress* mattress = Make<ItemMattress>(Item::MATTRESS);
+    Hold({Item::PICKAXE, Item::RED_KEY, Item::HANDSAW, Item::WEIGHT});
+    Enter();
+    TapOn(mattress);
+    EXPECT_FALSE(Open("iteminfo"));
+    ASSERT_TRUE(Open("itemfullinfo"));
+    EXPECT_EQ(TextOf("itemfullinfo"), SystemLang::Instance().GetSystemText("dialog_itemfull", "en"));
+    EXPECT_FALSE(TextOf("itemfullinfo").empty());
+    EXPECT_EQ(Sounds(), std::vector<int>{SoundId::ITEM_FULL});
+    EXPECT_TRUE(Shown(mattress));
+    EXPECT_EQ(Status().item_status[Item::MATTRESS], 0);
+}
+
+TEST_F(Pickup, SomeoneBeforeTheGateOpensShowsANoticeInsteadOfTheQuestion) {
+    ItemSomeone* someone = Make<ItemSomeone>(Item::SOMEONE);
+    Enter();
+    TapOn(someone);
+    EXPECT_FALSE(Open("iteminfo"));
+    EXPECT_EQ(TextOf("noticeinfo"), SystemLang::Instance().GetNoticeText("someone_invalid", "en"));
+    ASSERT_TRUE(Press("OnClickOK"));
+    rt.Step();
+
+    Status().main_gate_open = true;
+    engine::Ref<ItemSomeone> ref(someone);
+    Take(someone);
+    EXPECT_EQ(Status().item_status[Item::SOMEONE], 1);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Pickup, SomeoneOnTheChairCannotBeTakenOncePurified) {
+    ItemSomeoneChair* chair = Make<ItemSomeoneChair>(Item::SOMEONE);
+    Status().someone_on_chair = true;
+    Status().someone_purified = true;
+    Enter();
+    TapOn(chair);
+    EXPECT_FALSE(Open("iteminfo"));
+    EXPECT_FALSE(Open("noticeinfo"));
+    EXPECT_EQ(Sounds(), std::vector<int>{});
+
+    Status().someone_purified = false;
+    Take(chair);
+    EXPECT_FALSE(Status().someone_on_chair);
+    EXPECT_FALSE(Shown(chair));
+}
+
+TEST_F(Pickup, AnAnswerAfterThePickupWentWithItsStageChangesNothingOfTheStage) {
+    ItemCrackedVase* vase = Make<ItemCrackedVase>(Item::CRACKED_VASE);
+    Status().cracked_vase_pos = 2;
+    Enter();
+    TapOn(vase);
+    engine::Destroy(stage);
+    rt.Step();
+    ASSERT_TRUE(Press("OnClickYes"));
+    rt.Step();
+    EXPECT_EQ(Status().item_status[Item::CRACKED_VASE], 1);
+    EXPECT_EQ(Status().cracked_vase_pos, 2);
+}
+
+// --- What each pickup does when taken --------------------------------------------
+
+TEST_F(Pickup, EachPickupChangesItsStageWhenTaken) {
+    struct Case {
+        const char* name;
+        std::function<ItemController*(Pickup&)> make;
+        std::function<void(Pickup&)> check;
+        bool removed = false;  // else hidden
+    };
+    const std::vector<Case> cases = {
+        {"cracked vase: back in hand",
+         [](Pickup& t) {
+             Status().cracked_vase_pos = 2;
+             return t.Make<ItemCrackedVase>(Item::CRACKED_VASE);
+         },
+         [](Pickup&) { EXPECT_EQ(Status().cracked_vase_pos, Config::VASE_IN_SLOT); }},
+        {"jammed cutter: the shutter is freed and closes",
+         [](Pickup& t) {
+             auto* p = t.Make<ItemJammedCutter>(Item::BOLT_CUTTER);
+             p->scShutter = t.Piece("Shutter");
+             return p;
+         },
+         [](Pickup& t) {
+             EXPECT_FALSE(Status().item_jammed_ev);
+             EXPECT_EQ(Status().chain_cutter_place, Config::CHAINCUTTER_PLACE_SLOT);
+             EXPECT_EQ(t.stage->Find("Shutter")->GetComponent<StagePiece>()->close_shutter, 1);
+         },
+         true},
+        {"screw box item: the cover closes",
+         [](Pickup& t) {
+             auto* p = t.Make<ItemScrewBox>(Item::RED_KEY);
+             p->scScrewBox = t.Piece("ScrewBox");
+             return p;
+         },
+         [](Pickup& t) { EXPECT_EQ(t.stage->Find("ScrewBox")->GetComponent<StagePiece>()->close_cover, 1); }},
+        {"weight: the alternator table rises empty",
+         [](Pickup& t) {
+             Status().alternator_set_stone = true;
+             Status().alternator_table_pos = 5;
+             auto* p = t.Make<ItemWeight>(Item::WEIGHT);
+             p->scRoofTop4F = engine::SceneObject::Create("Alternator", t.stage)->AddComponent<RoofTop_4_ex>();
+             return p;
+         },
+         [](Pickup&) {
+             EXPECT_FALSE(Status().alternator_set_stone);
+             EXPECT_EQ(Status().alternator_table_pos, Config::ALTERNATOR_STEP_MAX);
+         }},
+        {"someone in the capsule: the capsule is empty",
+         [](Pickup& t) {
+             Status().who_zombie_capsule_inside = Config::CAPSULE_INSIDE_SOMEONE;
+             return t.Make<ItemSomeoneCapsule>(Item::SOMEONE);
+         },
+         [](Pickup&) { EXPECT_EQ(Status().who_zombie_capsule_inside, Config::CAPSULE_INSIDE_EMPTY); }},
+        {"tower cutter: in hand",
+         [](Pickup& t) {
+             Status().chain_cutter_place = Config::CHAINCUTTER_PLACE_TOWER;
+             return t.Make<ItemTowerCutter>(Item::BOLT_CUTTER);
+         },
+         [](Pickup&) { EXPECT_EQ(Status().chain_cutter_place, Config::CHAINCUTTER_PLACE_SLOT); }},
+        {"right telepod marker: only the right target is cleared",
+         [](Pickup& t) {
+             Status().telepod_additional_l = 1;
+             Status().telepod_additional_r = 3;
+             auto* p = t.Make<ItemTelepodMarker>(Item::TELEPOD_MARKER_3);
+             p->SetPositionRight(true);
+             return p;
+         },
+         [](Pickup&) {
+             EXPECT_EQ(Status().telepod_additional_l, 1);
+             EXPECT_EQ(Status().telepod_additional_r, 0);
+         }},
+        {"left telepod marker: only the left target is cleared",
+         [](Pickup& t) {
+             Status().telepod_additional_l = 1;
+             Status().telepod_additional_r = 3;
+             return t.Make<ItemTelepodMarker>(Item::TELEPOD_MARKER_1);
+         },
+         [](Pickup&) {
+             EXPECT_EQ(Status().telepod_additional_l, 0);
+             EXPECT_EQ(Status().telepod_additional_r, 3);
+         }},
+        {"lock bar: a clank",
+         [](Pickup& t) { return t.Make<LockBarController>(Item::WINDOW_HANDLE); },
+         [](Pickup&) { EXPECT_EQ(Sounds(), std::vector<int>{SoundId::METAL_CLANK}); }},
+        {"cocklebur", [](Pickup& t) { return t.Make<ItemCocklebur>(Item::COCKLEBUR); }, [](Pickup&) {}},
+        {"mattress", [](Pickup& t) { return t.Make<ItemMattress>(Item::MATTRESS); }, [](Pickup&) {}},
+        {"base pickup", [](Pickup& t) { return t.Make<ItemController>(Item::PICKAXE); }, [](Pickup&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Status() = UserStatus();
+        stage->SetActive(false);
+        ItemController* pickup = c.make(*this);
+        engine::Ref<ItemController> ref(pickup);
+        const int id = pickup->item_id;
+        Enter();
+        TapOn(pickup);
+        Recording().Clear();
+        ASSERT_TRUE(Press("OnClickYes"));
+        rt.Step();
+        EXPECT_TRUE(inv->IsSlotIn(id));
+        if (c.removed) {
+            EXPECT_FALSE(ref);
+        } else {
+            ASSERT_TRUE(ref);
+            EXPECT_FALSE(Shown(pickup));
+        }
+        c.check(*this);
+        inv->slot_item = {};
+    }
+}
+
+TEST_F(Pickup, LightBoxEmptiesTheSocketOfTheStageItIsTakenIn) {
+    struct Case {
+        int stage_id;
+        int bedroom, westtower, bathroom;
+    };
+    for (const Case& c : {Case{StageId::WEST_TOWER_3F, 1, 0, 2}, Case{StageId::BEDROOM, 0, 2, 2},
+                          Case{StageId::BATHROOM, 1, 2, 0}, Case{StageId::ROOFTOP_START, 1, 2, 2}}) {
+        SCOPED_TRACE(c.stage_id);
+        Status() = UserStatus();
+        Status().current_stage_id = c.stage_id;
+        Status().bedroom_lightbox = Config::LIGHTBOX_WHITE;
+        Status().westtower_lightbox = Config::LIGHTBOX_RED;
+        Status().bathroom_lightbox = Config::LIGHTBOX_RED;
+        stage->SetActive(false);
+        ItemLightBox* box = Make<ItemLightBox>(Item::LIGHTBOX_RED);
+        Enter();
+        Take(box);
+        EXPECT_FALSE(Shown(box));
+        EXPECT_EQ(Status().bedroom_lightbox, c.bedroom);
+        EXPECT_EQ(Status().westtower_lightbox, c.westtower);
+        EXPECT_EQ(Status().bathroom_lightbox, c.bathroom);
+        inv->slot_item = {};
+    }
+}
+
+TEST_F(Pickup, PullingTheBombOutLeavesRsonOneStep) {
+    struct Case {
+        int hp_before, hp_after;
+        std::vector<int> sounds;
+    };
+    for (const Case& c : {Case{5, 1, {SoundId::BOMB_PULLED_OUT, SoundId::RSON_GROAN}},
+                          Case{1, 1, {SoundId::BOMB_PULLED_OUT, SoundId::RSON_GROAN}},
+                          Case{0, 0, {SoundId::BOMB_PULLED_OUT}}}) {
+        SCOPED_TRACE(c.hp_before);
+        Status() = UserStatus();
+        Status().girl_rson_hp = c.hp_before;
+        stage->SetActive(false);
+        ItemSmallBomb* bomb = Make<ItemSmallBomb>(Item::PLASTIC_BOMB);
+        engine::SceneObject* girl = Piece("Rson");
+        bomb->goGirl = girl;
+        engine::Ref<ItemSmallBomb> ref(bomb);
+        Enter();
+        TapOn(bomb);
+        Recording().Clear();
+        ASSERT_TRUE(Press("OnClickYes"));
+        rt.Step();
+        EXPECT_EQ(Status().girl_rson_hp, c.hp_after);
+        EXPECT_EQ(Sounds(), c.sounds);
+        EXPECT_EQ(girl->GetComponent<StagePiece>()->extract_bomb, 1);
+        EXPECT_FALSE(ref);
+        inv->slot_item = {};
+    }
+}
+
+TEST_F(Pickup, TakingTheCutterBackShakesItsBaseAndLetsSandFall) {
+    engine::SceneObject* base = engine::SceneObject::Create("Base", stage);
+    base->transform().SetLocalPosition({3, 4, 0});
+    auto* sand = engine::SceneObject::Create("Sand", stage)->AddComponent<engine::ParticleSystem>();
+    sand->playOnAwake = false;
+    ItemKeyCutter* cutter = Make<ItemKeyCutter>(Item::BOLT_CUTTER);
+    cutter->goBase = base;
+    cutter->psSandFall = sand;
+    Status().chain_cutter_place = Config::CHAINCUTTER_PLACE_UNDER;
+    Enter();
+    TapOn(cutter);
+    Recording().Clear();
+    ASSERT_TRUE(Press("OnClickYes"));
+    rt.Step();
+    EXPECT_FALSE(Shown(cutter));
+    EXPECT_EQ(Status().chain_cutter_place, Config::CHAINCUTTER_PLACE_SLOT);
+    EXPECT_TRUE(sand->isPlaying());
+
+    rt.RunFor(0.4f);
+    EXPECT_EQ(base->transform().localPosition(), engine::Vec3(3, 4, 0));  // the shake waits 0.5 s
+    EXPECT_EQ(Sounds(), std::vector<int>{});
+    rt.RunFor(0.3f);
+    EXPECT_EQ(Sounds(), std::vector<int>{SoundId::CUTTER_THUD});
+    EXPECT_NE(base->transform().localPosition(), engine::Vec3(3, 4, 0));
+    rt.RunFor(1.5f);
+    EXPECT_EQ(base->transform().localPosition(), engine::Vec3(3, 4, 0));
+}
+
+TEST_F(Pickup, TakingTheFilmClosesTheBearsMouth) {
+    engine::SceneObject* kuma = engine::SceneObject::Create("Kuma", stage);
+    auto controller = std::make_shared<engine::AnimatorController>();
+    std::vector<std::string> errors;
+    ASSERT_TRUE(engine::AnimatorController::Parse(
+        "parameters: {close: trigger}\nstates: {open: {}, closed: {}}\n"
+        "transitions: [{from: open, to: closed, conditions: [close]}]\n",
+        "kuma", *controller, errors));
+    auto* anim = kuma->AddComponent<engine::Animator>();
+    anim->controller = controller;
+    ItemMothersFilm* film = Make<ItemMothersFilm>(Item::MOTHERS_FILM);
+    film->goKuma = kuma;
+    Status().kuma_mouth_opening = true;
+    Enter();
+    Take(film);
+    rt.Step();
+    EXPECT_FALSE(Shown(film));
+    EXPECT_EQ(anim->CurrentStateName(), "closed");
+    EXPECT_FALSE(Status().kuma_mouth_opening);
+}
+
+// --- Putting an item back ---------------------------------------------------------
+
+TEST_F(Pickup, TheMattressGoesBackOnlyWhenItIsSelected) {
+    ItemMattress* mattress = Make<ItemMattress>(Item::MATTRESS);
+    Enter();
+    Take(mattress);
+    ASSERT_FALSE(Shown(mattress));
+    Hold({Item::PICKAXE});
+
+    Select(Item::PICKAXE);
+    mattress->gameObject().SendMessage("OnClickItemStore");
+    EXPECT_FALSE(Shown(mattress));
+    EXPECT_EQ(inv->slot_item, (std::array<int, 4>{Item::MATTRESS, Item::PICKAXE, 0, 0}));
+
+    Select(Item::MATTRESS);
+    mattress->gameObject().SendMessage("OnClickItemStore");
+    EXPECT_TRUE(Shown(mattress));
+    EXPECT_EQ(inv->slot_item, (std::array<int, 4>{0, Item::PICKAXE, 0, 0}));
+    EXPECT_EQ(Status().item_status[Item::MATTRESS], 0);
+    EXPECT_NE(inv->goItemSlots[0]->Find("Background/Thumb/item_drop_image"), nullptr);
+
+    // And it can be taken again.
+    Take(mattress);
+    EXPECT_TRUE(inv->IsSlotIn(Item::MATTRESS));
+    EXPECT_FALSE(Shown(mattress));
+}
+
+TEST_F(Pickup, AReplaceablePickupShowsItsObjectWhenItsItemIsPutBack) {
+    engine::SceneObject* place = engine::SceneObject::Create("Place", stage);
+    place->SetActive(false);
+    ItemReplace* vase = Make<ItemReplace>(Item::BLOOD_VASE);
+    vase->goItem = place;
+    Enter();
+    Take(vase);
+    ASSERT_FALSE(Shown(vase));
+    Hold({Item::PICKAXE});
+
+    Select(Item::PICKAXE);
+    vase->gameObject().SendMessage("OnClickStore");
+    EXPECT_FALSE(place->activeSelf());
+    EXPECT_TRUE(inv->IsSlotIn(Item::BLOOD_VASE));
+
+    Select(Item::BLOOD_VASE);
+    vase->gameObject().SendMessage("OnClickStore");
+    EXPECT_TRUE(place->activeSelf());
+    EXPECT_FALSE(inv->IsSlotIn(Item::BLOOD_VASE));
+    EXPECT_EQ(Status().item_status[Item::BLOOD_VASE], 0);
+}
+
+// --- The slot toggles through the HUD -----------------------------------------------
+
+TEST_F(Pickup, TheHudsSlotTogglesSelectTheItemTheStageAsksFor) {
+    Hold({Item::PICKAXE, Item::MATTRESS});
+    bool tapped = false;
+    for (const engine::TapTargetInfo& t : engine::Input::TapTargets())
+        if (t.kind == engine::TapTargetInfo::Kind::Toggle && t.object && t.object->tag == "itemslot_2")
+            tapped = engine::Input::TapOn(t);
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(inv->GetSelectItemID(), Item::MATTRESS);
+}
+
+// --- Template checks ----------------------------------------------------------------
+
+std::vector<std::string> Problems(const std::string& yaml) {
+    engine::Template t;
+    t.path = "pickup_test";
+    std::string error;
+    if (!engine::Value::ParseYaml(yaml, "pickup_test.yaml", t.root, error)) return {error};
+    return t.Validate();
+}
+
+TEST_F(Pickup, TemplatesAreCheckedForTheItemAndTheStagePiecesAPickupCalls) {
+    struct Case {
+        const char* name;
+        const char* yaml;
+        const char* error;  // "" when the template is sound
+    };
+    const Case cases[] = {
+        {"sound",
+         "name: S\ncomponents: [{type: ItemJammedCutter, item_id: 4, scShutter: Shutter}]\n"
+         "children: [{name: Shutter, components: [{type: PickupTestStagePiece}]}]",
+         ""},
+        {"no item id", "name: S\ncomponents: [{type: ItemScissors}]", "item_id 0 is no item id"},
+        {"past the last item id", "name: S\ncomponents: [{type: ItemScissors, item_id: 50}]",
+         "item_id 50 is no item id"},
+        {"a shutter that cannot close",
+         "name: S\ncomponents: [{type: ItemJammedCutter, item_id: 4, scShutter: Shutter}]\n"
+         "children: [{name: Shutter, components: [{type: SpriteRenderer}]}]",
+         "'Shutter' has no component with CloseShutter"},
+        {"a figure without the bomb",
+         "name: S\ncomponents: [{type: ItemSmallBomb, item_id: 13, goGirl: Girl}]\nchildren: [{name: Girl}]",
+         "'Girl' has no component with ExtractBomb"},
+        {"a box without a cover",
+         "name: S\ncomponents: [{type: ItemScrewBox, item_id: 7, scScrewBox: \"\"}]",
+         "'S' has no component with CloseCover"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> problems = Problems(c.yaml);
+        if (*c.error == 0) {
+            EXPECT_TRUE(problems.empty()) << problems.front();
+        } else {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_NE(problems.front().find(c.error), std::string::npos) << problems.front();
+        }
+    }
+}
+
+}  // namespace
