@@ -1,0 +1,81 @@
+#include "ScriptConsole.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/Platform.h"
+
+namespace murkhold_app {
+namespace {
+
+constexpr const char* kHelp =
+    "commands:\n"
+    "  new-game | continue          from the title into the game\n"
+    "  tap HANDLER[(ARG)]           tap what is bound to the handler (listed under stage: and screen:)\n"
+    "  pick ITEM                    take an item (id or name, e.g. ROPE_LADDER)\n"
+    "  use ITEM HANDLER[(ARG)]      select the item's slot, then tap\n"
+    "  select SLOT | deselect       slot 1 to 4\n"
+    "  answer yes|no|ok             answer the open dialog\n"
+    "  arrow left|right|up|down     follow an arrow\n"
+    "  travel STAGE                 walk to a stage\n"
+    "  wait SECONDS | frames N      let time pass\n"
+    "  back                         the back key\n"
+    "  expect PATH OP VALUE | dump  check or print the state\n"
+    "  look | help | quit\n";
+
+}  // namespace
+
+int RunTextMode(ScriptRunnerOptions options, std::istream& in, std::ostream& out) {
+    options.out = stdout;
+    ScriptRunner runner(options);
+    if (!runner.Start()) {
+        out << runner.error() << "\n";
+        return 1;
+    }
+    out << "Murkhold in text mode. Type help for the commands.\n\n" << runner.DescribeText();
+    std::string line;
+    for (int number = 1;; ++number) {
+        out << "> " << std::flush;
+        if (!std::getline(in, line)) break;
+        const size_t first = line.find_first_not_of(" \t\r");
+        const std::string word =
+            first == std::string::npos ? "" : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+        if (word == "quit" || word == "exit") break;
+        if (word == "help") {
+            out << kHelp;
+            continue;
+        }
+        if (word == "look") {
+            out << runner.DescribeText();
+            continue;
+        }
+        std::optional<ScriptCommand> command;
+        std::string error;
+        if (!ParseLine(line, "input", number, command, &error)) {
+            out << error << "\n";
+            continue;
+        }
+        if (!command) continue;
+        if (command->kind == ScriptCommand::Kind::Restart) {
+            out << "restart is for scripts; quit and start the game again instead\n";
+            continue;
+        }
+        std::fflush(stdout);
+        if (!runner.Execute(*command)) {
+            out << runner.error() << "\n";
+        } else if (command->kind == ScriptCommand::Kind::Expect) {
+            out << "ok\n";
+        }
+        std::fflush(stdout);
+        if (engine::Platform::QuitRequested()) {
+            out << "The game has quit.\n";
+            return 0;
+        }
+        if (command->kind != ScriptCommand::Kind::Expect && command->kind != ScriptCommand::Kind::Dump)
+            out << runner.DescribeText();
+    }
+    out << "\n";
+    return 0;
+}
+
+}  // namespace murkhold_app

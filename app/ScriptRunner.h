@@ -1,0 +1,168 @@
+#pragma once
+// Plays the real game headless from its title scene, driven by the commands
+// of ScriptParser.h. The headless runner (`murkhold run SCRIPT`), the text
+// mode and the desktop's screenshot mode all play through this class:
+//
+//   ScriptRunner runner(options);          // a runtime with the simulated clock
+//   runner.Start();                        // GameBoot: the title scene is up
+//   int status = runner.Run(script);       // 0 every command passed, 1 one failed
+//
+// Every command acts through the real input routing (taps at the centre of a
+// target's screen area), then runs frames until the game is settled: no scene
+// load or stage fade running, no dialog fading in, the input blocker down,
+// then until timed sequences, tweens and delayed calls are quiet (waited for
+// a few seconds at most, since some loop for ever). Each command has a frame
+// budget; running out of it is a failure, so a script never hangs.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ScriptParser.h"
+#include "engine/Input.h"
+
+namespace engine {
+class Runtime;
+class RecordingAudioBackend;
+class SceneObject;
+}  // namespace engine
+
+namespace murkhold_app {
+
+struct ScriptRunnerOptions {
+    // Folder of the key–value store. Empty: a new temporary folder, removed
+    // with the runner, so a script never touches the player's saved games.
+    std::filesystem::path data_dir;
+    // "en" / "ja"; empty: from the environment.
+    std::string lang;
+    uint64_t seed = 0;
+    bool has_seed = false;
+    // Install a RecordingAudioBackend (needed for `expect played`). A front
+    // end that installs its own backend turns this off.
+    bool recording_audio = true;
+    // Frames one command may run before it fails (at 60 frames a second).
+    int frame_budget = 60 * 120;
+    // Game time a command waits at most for tweens and timed sequences to go
+    // quiet once everything that blocks input is done.
+    float quiet_wait = 3.0f;
+    // Where `dump` and the travel reports go; failures go to `err`.
+    std::FILE* out = stdout;
+    std::FILE* err = stderr;
+    // Echo the game's log to standard error.
+    bool echo_log = false;
+    // Called after every frame the runner runs (a front end draws it).
+    std::function<void()> after_frame;
+};
+
+class ScriptRunner {
+public:
+    explicit ScriptRunner(ScriptRunnerOptions options);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // Boots the game on a new headless runtime and runs until the title
+    // scene is laid out. False (see error()) when it does not come up.
+    bool Start();
+    // A new launch on the same store: the runtime and everything the process
+    // kept in memory (the profile's run-time flags and snapshots) go, the
+    // title scene comes up again. Played sounds and log lines are kept.
+    bool Restart();
+
+    // Runs one command; false with error() set when it failed.
+    bool Execute(const ScriptCommand& command);
+    // Runs every command in order and stops at the first failure, which it
+    // prints to `err` with the script's file and line. Returns the exit
+    // status: 0 when all passed, 1 otherwise.
+    int Run(const Script& script);
+
+    // "FILE:LINE: what went wrong" of the last failure.
+    const std::string& error() const { return error_; }
+    engine::Runtime& runtime() { return *runtime_; }
+    // Frames run since Start.
+    long frames() const { return frames_; }
+
+    // The state as `dump` prints it: progress record, stage, slots, open
+    // windows, the open dialog's text and the tap targets, one JSON object.
+    std::string DumpJson();
+    // The same, readable, for the text mode: the stage, its tap targets and
+    // the HUD.
+    std::string DescribeText();
+
+    // The value a path of `expect` reads now, as the comparison sees it.
+    // False with a message when the path names nothing.
+    bool ReadPath(const ScriptCommand& command, ExpectValue& out, std::string& message);
+
+private:
+    struct Edge {
+        enum class Kind { Arrow, Door } kind = Kind::Arrow;
+        std::string direction;  // Arrow: left / right / up / down
+        HandlerRef handler;     // Door: the tap target's handler
+        std::string path;       // Door: the target's object path, to tell doors apart
+        int to = 0;
+        std::string Describe() const;
+    };
+
+    bool Fail(const ScriptCommand& command, const std::string& message);
+    void Frame();
+    // Runs frames until settled; `quiet` also waits for tweens and routines.
+    bool Settle(const ScriptCommand& command, bool quiet);
+    // The frames after a tap or key, then Settle with the quiet wait.
+    bool AfterAction(const ScriptCommand& command);
+    bool BlockingNow() const;
+    bool QuietNow() const;
+
+    bool DoTitle(const ScriptCommand& command, bool continue_game);
+    bool DoTap(const ScriptCommand& command, const HandlerRef& handler);
+    bool DoPick(const ScriptCommand& command);
+    bool DoUse(const ScriptCommand& command);
+    bool DoSelect(const ScriptCommand& command, int slot);
+    bool DoDeselect(const ScriptCommand& command);
+    bool DoAnswer(const ScriptCommand& command);
+    bool DoArrow(const ScriptCommand& command);
+    bool DoTravel(const ScriptCommand& command);
+    bool DoExpect(const ScriptCommand& command);
+
+    // The targets bound to the handler; the uncovered ones first.
+    std::vector<engine::TapTargetInfo> TargetsFor(const HandlerRef& handler);
+    // Taps the single uncovered target among `found`; a message naming what
+    // was found otherwise.
+    bool TapSingle(const ScriptCommand& command, const std::string& what,
+                   const std::vector<engine::TapTargetInfo>& found);
+    static std::string DescribeTarget(const engine::TapTargetInfo& target);
+
+    // The ways out of the current stage that work now.
+    std::vector<Edge> WaysOut();
+    bool TakeEdge(const ScriptCommand& command, const Edge& edge);
+
+    int CurrentStage() const;
+    std::string OpenDialogText() const;
+    std::vector<std::string> OpenWindows() const;
+    int EndedType() const;
+
+    ScriptRunnerOptions options_;
+    // The temporary store folder made when no data_dir was given.
+    std::filesystem::path temp_dir_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    engine::RecordingAudioBackend* audio_ = nullptr;
+    struct LogCapture;
+    std::unique_ptr<LogCapture> log_;
+    std::string error_;
+    long frames_ = 0;
+    // `expect played` counts the plays after this index of the recording; a
+    // run of consecutive `expect played` lines shares one window.
+    size_t played_mark_ = 0;
+    bool last_was_played_ = false;
+    // The epilogue type last shown on the game-over screen, read from the
+    // "Epilogue: " log line and the screen's visibility.
+    int ended_type_ = 0;
+    // travel: every stage seen with its ways out, kept for the whole run.
+    std::map<int, std::vector<Edge>> world_;
+};
+
+}  // namespace murkhold_app
