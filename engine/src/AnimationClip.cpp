@@ -29,7 +29,9 @@ constexpr PropertyName kProperties[] = {
 
 bool CheckKeys(const Value& v, std::initializer_list<const char*> allowed, std::vector<std::string>& errors) {
     bool ok = true;
-    for (const auto& [key, value] : v.map) {
+    for (const auto& entry : v.map) {
+        const std::string& key = entry.first;
+        const Value& value = entry.second;
         if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }) == allowed.end()) {
             Fail(errors, value, "unknown key '" + key + "'");
             ok = false;

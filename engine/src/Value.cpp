@@ -7,6 +7,13 @@
 
 namespace engine {
 
+Value::Value() = default;
+Value::~Value() = default;
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+
 const Value* Value::Get(const std::string& key) const {
     for (const auto& [k, v] : map)
         if (k == key) return &v;

@@ -14,6 +14,14 @@ class Value {
 public:
     enum class Kind { Null, Scalar, List, Map };
 
+    // Declared here, defined where Value is complete: a map entry holds a Value.
+    Value();
+    ~Value();
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+
     Kind kind = Kind::Null;
     std::string scalar;                    // text of a scalar
     std::vector<Value> list;               // items of a list
