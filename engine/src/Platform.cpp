@@ -24,6 +24,8 @@ struct PlatformState {
     int screen_width = 1080;
     int screen_height = 1920;
     bool splash_finished = true;
+    bool focused = true;
+    std::function<void(bool)> focus_listener;
 };
 
 PlatformState& State() {
@@ -194,6 +196,19 @@ void Platform::SetScreenSize(int width, int height) {
 bool Platform::SplashFinished() { return State().splash_finished; }
 
 void Platform::SetSplashFinished(bool finished) { State().splash_finished = finished; }
+
+void Platform::SetFocusListener(std::function<void(bool)> listener) {
+    State().focus_listener = std::move(listener);
+}
+
+void Platform::NotifyFocusChanged(bool focused) {
+    PlatformState& s = State();
+    s.focused = focused;
+    // A copy: the listener may replace itself while it runs.
+    if (auto listener = s.focus_listener) listener(focused);
+}
+
+bool Platform::HasFocus() { return State().focused; }
 
 void Platform::ResetForTests() { State() = PlatformState{}; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Services of the device the game runs on. A front end installs a backend; the
 // default one is headless: it records requests and opens nothing.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,9 +78,17 @@ public:
     static bool SplashFinished();
     static void SetSplashFinished(bool finished);
 
+    // The app gaining (true) or losing (false) the focus: a front end reports
+    // it, one listener hears it (the ads SDK's app-state notifier). Setting a
+    // listener replaces the one before; an empty function removes it.
+    static void SetFocusListener(std::function<void(bool)> listener);
+    static void NotifyFocusChanged(bool focused);
+    // The last focus state reported (true until a front end says otherwise).
+    static bool HasFocus();
+
     // Headless backend and defaults again: 1080 x 1920, splash finished, 60
     // fps, no vsync, multi-touch on, no quit request, nothing opened or
-    // shared, language from the environment.
+    // shared, language from the environment, focused, no focus listener.
     static void ResetForTests();
 };
 

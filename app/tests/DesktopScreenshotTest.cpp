@@ -1,0 +1,140 @@
+// Screenshots of the real game made the way the README's are:
+// `murkhold --offscreen --script FILE --screenshot OUT.png [--lang ja]`.
+// Each picture must be the screen's size, show something, and differ from
+// the others where the game shows something else.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/RgbaImage.h"
+
+extern char** environ;
+
+using engine::RgbaImage;
+
+namespace {
+
+class DesktopScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("murkhold-shots-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Runs murkhold with the arguments; its exit status.
+    int Murkhold(std::vector<std::string> args) {
+        args.insert(args.begin(), MURKHOLD_EXE);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        const std::string log = (dir / "log.txt").string();
+        posix_spawn_file_actions_addopen(&quiet, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        posix_spawn_file_actions_addopen(&quiet, 2, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (rc != 0) return -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // Plays `script` offscreen and reads the picture back.
+    RgbaImage Shot(const std::string& name, const std::string& script, const std::string& lang = "en") {
+        const auto script_file = dir / (name + ".mk");
+        std::ofstream(script_file) << script;
+        const auto png = dir / (name + ".png");
+        const int status = Murkhold({"--offscreen", "--script", script_file.string(), "--screenshot", png.string(),
+                                     "--lang", lang, "--seed", "1"});
+        EXPECT_EQ(status, 0) << name << "\n" << Log();
+        std::string error;
+        auto img = RgbaImage::LoadPng(png, &error);
+        EXPECT_TRUE(img) << name << ": " << error;
+        return img ? *img : RgbaImage{};
+    }
+    std::string Log() const {
+        std::ifstream in(dir / "log.txt");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    std::filesystem::path dir;
+};
+
+// The share of pixels that differ from the picture's most common colour.
+double Busy(const RgbaImage& img) {
+    std::map<uint32_t, int> count;
+    for (size_t i = 0; i + 3 < img.pixels.size(); i += 4)
+        ++count[(img.pixels[i] << 16) | (img.pixels[i + 1] << 8) | img.pixels[i + 2]];
+    int most = 0;
+    for (const auto& [colour, n] : count) most = std::max(most, n);
+    const double all = static_cast<double>(img.width) * img.height;
+    return all > 0 ? 1.0 - most / all : 0;
+}
+
+// Pixels that differ between two pictures of the same size.
+int Differing(const RgbaImage& a, const RgbaImage& b) {
+    if (a.pixels.size() != b.pixels.size()) return -1;
+    int n = 0;
+    for (size_t i = 0; i + 3 < a.pixels.size(); i += 4)
+        n += a.pixels[i] != b.pixels[i] || a.pixels[i + 1] != b.pixels[i + 1] || a.pixels[i + 2] != b.pixels[i + 2];
+    return n;
+}
+
+// The title screen, once the caution has been tapped away.
+constexpr const char* kTitle = "wait 4\ntap SkipCaution\nwait 3\n";
+// A new game: the rooftop with the tutorial open over it.
+constexpr const char* kTutorial = "new-game\n";
+// The kitchen table's storage opened and its rope ladder asked about.
+constexpr const char* kItemQuestion =
+    "new-game\ntap OnButtonClose\ntap OnClickDoor\ntap OnClickKitchenTableDoor(true)\ntap ClickItem\n"
+    "expect windows == iteminfo\n";
+
+}  // namespace
+
+TEST_F(DesktopScreenshotTest, TitleTutorialAndItemQuestionAreDrawn) {
+    const RgbaImage title = Shot("title", kTitle);
+    const RgbaImage tutorial = Shot("tutorial", kTutorial);
+    const RgbaImage question = Shot("question", kItemQuestion);
+    for (const RgbaImage* img : {&title, &tutorial, &question}) {
+        EXPECT_EQ(img->width, 540);
+        EXPECT_EQ(img->height, 960);
+        EXPECT_GT(Busy(*img), 0.05) << "more than a blank screen";
+    }
+    EXPECT_GT(Differing(title, tutorial), 540 * 960 / 10);
+    EXPECT_GT(Differing(tutorial, question), 540 * 960 / 10);
+}
+
+TEST_F(DesktopScreenshotTest, TheJapaneseTutorialDiffersFromTheEnglishOne) {
+    const RgbaImage en = Shot("tutorial_en", kTutorial, "en");
+    const RgbaImage ja = Shot("tutorial_ja", kTutorial, "ja");
+    EXPECT_GT(Busy(ja), 0.05);
+    // The same screen with other words: the texts differ, the rest does not.
+    const int differing = Differing(en, ja);
+    EXPECT_GT(differing, 300);
+    EXPECT_LT(differing, 540 * 960 / 4);
+}
+
+TEST_F(DesktopScreenshotTest, FailuresAndMisusedOptionsAreReported) {
+    const auto script = dir / "failing.mk";
+    std::ofstream(script) << "new-game\nexpect stage == 999\n";
+    const auto png = dir / "failing.png";
+    EXPECT_EQ(Murkhold({"--offscreen", "--script", script.string(), "--screenshot", png.string()}), 1);
+    EXPECT_TRUE(std::filesystem::exists(png)) << "the picture shows where the script stopped";
+    EXPECT_NE(Log().find("stage"), std::string::npos);
+
+    EXPECT_EQ(Murkhold({"--offscreen", "--script", script.string()}), 2);
+    EXPECT_EQ(Murkhold({"--screenshot", png.string()}), 2);
+    EXPECT_EQ(Murkhold({"--offscreen", "--script", (dir / "missing.mk").string(), "--screenshot", png.string()}), 2);
+    EXPECT_EQ(Murkhold({"--offscreen", "--script", script.string(), "--screenshot", (dir / "no/such/dir/x.png").string()}),
+              1);
+}
