@@ -17,6 +17,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "murk_b/Girl.h"
 #include "murk_b/Item.h"
@@ -100,6 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
         // A saved stage without a template resumes on the rooftop (logged).
         StartCase{"continued_on_a_stage_not_built", 5, 200, StageId::ROOFTOP_START, "Rooftop_3_ex", 200, 1}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+// The title's pictures are no longer kept once the game scene is created:
+// a picture still held elsewhere is read afresh when asked for again.
+TEST_F(GameFlow, StartReleasesPicturesNoLongerUsed) {
+    const std::string title_picture = "murkhold/sprite/title/saw";
+    engine::SpriteRef held = engine::Resources::LoadSprite(title_picture);
+    ASSERT_NE(held, nullptr);
+    ASSERT_EQ(engine::Resources::LoadSprite(title_picture), held);
+    StartMain();
+    engine::SpriteRef again = engine::Resources::LoadSprite(title_picture);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, held);
+}
 
 TEST_F(GameFlow, NewGameOffersTheQuickLoadOnlyOnceTenSnapshotsExist) {
     StartMain();

@@ -3,11 +3,16 @@
 // alternator table under the stone, and the capsule lever beside Kako.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "AudioLoop.h"
 #include "MainSceneFixture.h"
 #include "engine/Animator.h"
+#include "engine/Input.h"
 #include "engine/SpriteRenderer.h"
 #include "murk_b/ArrowController.h"
 #include "murk_b/Girl.h"
@@ -221,6 +226,7 @@ struct LiftCase {
     int notch;
     int rise_sounds;
 };
+void PrintTo(const LiftCase& c, std::ostream* os) { *os << c.name; }
 
 class RooftopLift : public Rooftop, public ::testing::WithParamInterface<LiftCase> {};
 
@@ -252,6 +258,41 @@ INSTANTIATE_TEST_SUITE_P(Rooftop, RooftopLift,
                          [](const ::testing::TestParamInfo<LiftCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The alternator played with taps only: the slot toggle selects the weight,
+// a tap on the table sets it, a tap on the stone and yes take it back.
+TEST_F(Rooftop, AlternatorPlayedByTaps) {
+    auto tap = [](const std::string& path_end, const std::string& method) {
+        for (const engine::TapTargetInfo& t : engine::Input::TapTargets()) {
+            const bool path_ok = t.path.size() >= path_end.size() &&
+                                 t.path.compare(t.path.size() - path_end.size(), path_end.size(), path_end) == 0;
+            if (path_ok && t.method == method) return engine::Input::TapOn(t);
+        }
+        return false;
+    };
+    StartOn(StageId::ROOFTOP_ALTERNATOR);
+    InventoryController::Instance->Acquire(Item::WEIGHT);
+    rt.Step();
+    ASSERT_TRUE(tap("ItemSlot_1", ""));
+    rt.Step();
+    ASSERT_EQ(InventoryController::Instance->GetSelectItemID(), Item::WEIGHT);
+    ASSERT_TRUE(tap("StoneTable", "OnClickTable"));
+    rt.Step();
+    EXPECT_TRUE(Status().alternator_set_stone);
+    EXPECT_EQ(Plays(SoundId::ALTERNATOR_STONE_SET), 1);
+
+    Travel(StageId::ROOFTOP_START);
+    Travel(StageId::ROOFTOP_ALTERNATOR);
+    EXPECT_EQ(Status().alternator_table_pos, 8);
+    ASSERT_TRUE(tap("StoneTable/Stone", "ClickItem"));
+    rt.Step();
+    ASSERT_TRUE(tap("", "OnClickYes"));
+    rt.RunFor(0.6f);
+    EXPECT_FALSE(Status().alternator_set_stone);
+    EXPECT_EQ(Status().alternator_table_pos, Config::ALTERNATOR_STEP_MAX);
+    EXPECT_EQ(Status().item_status[Item::WEIGHT], 1);
+    EXPECT_EQ(Plays(SoundId::ALTERNATOR_TABLE_RISE), 1);
+}
 
 // ---- the capsule lift and Kako ----------------------------------------------------
 
@@ -325,6 +366,84 @@ TEST_F(Rooftop, StudChainRefusesTheBoltCutter) {
     rt.Step();
     EXPECT_EQ(Plays(SoundId::NOTICE), 1);
     EXPECT_TRUE(lift->goStudChain->activeSelf());
+}
+
+
+// ---- what the player can tap -------------------------------------------------------
+
+struct TapCase {
+    const char* name;
+    int stage_id;
+    std::function<void(UserStatus&)> setup;
+    std::vector<std::string> handlers;  // the stage's tap targets, sorted
+};
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+
+class RooftopTaps : public Rooftop, public ::testing::WithParamInterface<TapCase> {};
+
+// Every tap target the stage shows is one the player can reach: nothing
+// drawn over it takes the tap at its middle (where the runner taps too).
+TEST_P(RooftopTaps, EveryTargetShownCanBeTapped) {
+    const TapCase& c = GetParam();
+    c.setup(Status());
+    StartOn(c.stage_id);
+    rt.RunFor(3.0f);  // the stage's own animations have run a while
+    const std::string prefix = StageName() + "/";
+    std::vector<std::string> handlers;
+    for (const engine::TapTargetInfo& t : engine::Input::TapTargets()) {
+        if (t.ui || t.path.rfind(prefix, 0) != 0) continue;
+        handlers.push_back(t.method);
+        EXPECT_FALSE(t.covered) << t.path << " (" << t.method << ") is covered";
+    }
+    std::sort(handlers.begin(), handlers.end());
+    EXPECT_EQ(handlers, c.handlers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooftop, RooftopTaps,
+    ::testing::Values(
+        TapCase{"start", StageId::ROOFTOP_START, [](UserStatus&) {},
+                {"OnClickDoor", "OnClickWayPoint_Left", "OnClickWayPoint_Right"}},
+        TapCase{"capsule_down", StageId::ROOFTOP_CAPSULE, [](UserStatus&) {},
+                {"OnClickBrokenLever", "OnClickCapsuleEVLever", "OnClickGirl_Kako", "OnClickStudChain",
+                 "OnClickWayPoint_Right"}},
+        TapCase{"capsule_up_kako_fed", StageId::ROOFTOP_CAPSULE,
+                [](UserStatus& s) {
+                    s.zombie_capsule_ev_level = 1;
+                    s.kako_prey_step = 0;
+                },
+                {"OnClickBrokenLever", "OnClickCapsuleEVLever", "OnClickGirl_Kako", "OnClickWayPoint_Right"}},
+        TapCase{"alternator_empty", StageId::ROOFTOP_ALTERNATOR, [](UserStatus&) {},
+                {"OnClickTable", "OnClickWayPoint_Left"}},
+        TapCase{"alternator_with_stone", StageId::ROOFTOP_ALTERNATOR,
+                [](UserStatus& s) { s.alternator_set_stone = true; },
+                {"ClickItem", "OnClickTable", "OnClickWayPoint_Left"}},
+        TapCase{"kitchen_closed", StageId::ROOFTOP_KITCHEN, [](UserStatus&) {},
+                {"OnClickDoor", "OnClickKitchenTableDoor", "OnClickWayPoint_Left", "OnClickWayPoint_Right"}},
+        // The ladder lies in the open storage beside the door leaf.
+        TapCase{"kitchen_open", StageId::ROOFTOP_KITCHEN, [](UserStatus& s) { s.kitchen_storage_open = true; },
+                {"ClickItem", "OnClickDoor", "OnClickKitchenTableDoor", "OnClickWayPoint_Left",
+                 "OnClickWayPoint_Right"}},
+        TapCase{"edge", StageId::ROOFTOP_EDGE, [](UserStatus&) {},
+                {"OnClickCollapsed", "OnClickWayPoint_Right", "SetLadderHook"}},
+        TapCase{"edge_ladder_hooked", StageId::ROOFTOP_EDGE, [](UserStatus& s) { s.set_rope_ladder_rf = true; },
+                {"OnClickCollapsed", "OnClickWayPoint_Down", "OnClickWayPoint_Right"}}),
+    [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+
+// Kako's drooling animation keeps her where the stage puts her: the chained
+// figure stays on the spot where the fed one is shown.
+TEST_F(Rooftop, KakoDroolsInHerPlace) {
+    StartOn(StageId::ROOFTOP_CAPSULE);
+    auto* lift = Script<Rooftop_1_ex>();
+    ASSERT_NE(lift, nullptr);
+    auto* kako = lift->goKako_binded->GetComponent<engine::Animator>();
+    rt.RunFor(1.0f);
+    EXPECT_TRUE(kako->IsInState("yodare"));
+    const engine::Vec3 place = lift->goKako_satisfied->transform().localPosition();
+    for (int i = 0; i < 4; ++i) {
+        rt.RunFor(0.5f);
+        EXPECT_EQ(lift->goKako_binded->transform().localPosition(), place) << "after " << 1.0f + 0.5f * (i + 1) << " s";
+    }
 }
 
 }  // namespace

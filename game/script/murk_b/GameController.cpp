@@ -51,6 +51,9 @@ engine::Color VeilColor(uint8_t alpha) {
 void GameController::Awake() {
     Instance = this;
     engine::Platform::SetMultiTouchEnabled(false);
+    // The scene before this one is gone: drop the pictures only it used.
+    // Pictures still drawn are held by their renderers and stay.
+    engine::Resources::ClearCache();
 }
 
 void GameController::Start() {
