@@ -371,13 +371,16 @@ TEST_F(UiTest, ItemQuestionYesTakesTheItemAndUnlocksItsBook) {
 
 TEST_F(UiTest, SlotTogglesSelectTheirSlotAndClearIt) {
     InventoryController* inventory = InventoryController::Instance.get();
-    const std::vector<void (UIController::*)(bool)> select = {
-        &UIController::SelectItemSlot_1, &UIController::SelectItemSlot_2, &UIController::SelectItemSlot_3,
-        &UIController::SelectItemSlot_4};
+    // Lambdas rather than member-function pointers: GCC 12's null-pointer
+    // sanitizer misreports calls through pointers to members of a class with
+    // virtual functions.
+    const std::vector<std::function<void(bool)>> select = {
+        [&](bool on) { ui->SelectItemSlot_1(on); }, [&](bool on) { ui->SelectItemSlot_2(on); },
+        [&](bool on) { ui->SelectItemSlot_3(on); }, [&](bool on) { ui->SelectItemSlot_4(on); }};
     for (int slot = 0; slot < 4; ++slot) {
-        (ui->*select[slot])(true);
+        select[slot](true);
         EXPECT_EQ(inventory->selected_slot_id, slot);
-        (ui->*select[slot])(false);
+        select[slot](false);
         EXPECT_EQ(inventory->selected_slot_id, -1);
     }
 }

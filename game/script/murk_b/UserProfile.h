@@ -67,7 +67,9 @@ public:
     // and returns a new record. An empty text takes that path.
     UserStatus DecodeUserStatus(std::string_view str_data);
 
-    // The stored text of a record as it is (no PreSaveProcess).
+    // The stored text of a record as it is (no PreSaveProcess). Writing
+    // cannot fail: the record holds only ints, bools and fixed-length arrays
+    // of them, so a save never has an "ENC ERROR: " case to recover from.
     static std::string EncodeUserStatus(const UserStatus& status);
     // Decodes a stored text into `out` (which should start as a new record);
     // false with the reason on failure, nothing logged.
