@@ -64,7 +64,7 @@ protected:
         auto* manager = audio->AddComponent<AudioManager>();
         manager->acAudio.assign(kSoundCount, nullptr);
         for (int id = 1; id < kSoundCount; ++id)
-            manager->acAudio[id] = engine::AudioClip::Register({SoundClip(id), 0.2f});
+            manager->acAudio[id] = engine::AudioClip::Register({.name = SoundClip(id), .length = 0.2f});
     }
 
     // The sounds started since the last Clear, as sound ids (-1 for any other clip).
