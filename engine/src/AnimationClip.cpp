@@ -1,5 +1,6 @@
 // Reading clips out of controller files, and sampling their curves.
 #include "engine/AnimationClip.h"
+#include "ValueChecks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,9 +13,7 @@ namespace {
 void Fail(std::vector<std::string>& errors, const std::string& where, const std::string& message) {
     errors.push_back(where + ": " + message);
 }
-void Fail(std::vector<std::string>& errors, const Value& at, const std::string& message) {
-    Fail(errors, at.where, message);
-}
+using value_checks::Fail;
 
 struct PropertyName {
     const char* name;
@@ -27,18 +26,7 @@ constexpr PropertyName kProperties[] = {
     {"color", AnimatedProperty::Color},           {"active", AnimatedProperty::Active},
 };
 
-bool CheckKeys(const Value& v, std::initializer_list<const char*> allowed, std::vector<std::string>& errors) {
-    bool ok = true;
-    for (const auto& entry : v.map) {
-        const std::string& key = entry.first;
-        const Value& value = entry.second;
-        if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }) == allowed.end()) {
-            Fail(errors, value, "unknown key '" + key + "'");
-            ok = false;
-        }
-    }
-    return ok;
-}
+using value_checks::CheckKeys;
 
 bool ReadTime(const Value* v, float& out, std::vector<std::string>& errors, const Value& owner) {
     if (!v) {

@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "ValueChecks.h"
 
 namespace engine {
 
@@ -17,22 +18,9 @@ namespace {
 
 constexpr const char* kAnyState = "any";
 
-void Fail(std::vector<std::string>& errors, const Value& at, const std::string& message) {
-    errors.push_back(at.where + ": " + message);
-}
+using value_checks::Fail;
 
-bool CheckKeys(const Value& v, std::initializer_list<const char*> allowed, std::vector<std::string>& errors) {
-    bool ok = true;
-    for (const auto& entry : v.map) {
-        const std::string& key = entry.first;
-        const Value& value = entry.second;
-        if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }) == allowed.end()) {
-            Fail(errors, value, "unknown key '" + key + "'");
-            ok = false;
-        }
-    }
-    return ok;
-}
+using value_checks::CheckKeys;
 
 std::string Trim(std::string_view s) {
     size_t b = 0, e = s.size();
