@@ -1,7 +1,7 @@
 // Drawing offscreen with the software renderer: sprites through the camera
 // (transform, flips, pivot, sorting order, tiling, cuts, picture files and
-// placeholders), particles, UI over the world, Latin and Japanese text, the
-// two screen effects, the letterbox and the splash.
+// placeholders), particles, UI over the world, masks that clip the UI, Latin
+// and Japanese text, the two screen effects, the letterbox and the splash.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -19,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Platform.h"
+#include "engine/RectMask.h"
 #include "engine/RectTransform.h"
 #include "engine/RgbaImage.h"
 #include "engine/Runtime.h"
@@ -317,6 +320,89 @@ TEST_F(DesktopRenderTest, UiIsDrawnOverTheWorldWithGroupAlphaAndFill) {
     shot = Render();
     EXPECT_TRUE(Near(shot.At(150, 470), {0, 255, 0, 255})) << "the filled half";
     EXPECT_TRUE(Near(shot.At(250, 470), kRed)) << "the unfilled half shows the world";
+}
+
+TEST_F(DesktopRenderTest, MaskedUiLeavesThePixelsOutsideTheMaskUntouched) {
+    SpriteRenderer* world = Sprite("World", Picture(540, 960, [](int, int) { return kRed; }));
+    SceneObject* canvas = Canvas();
+    // The window is canvas (200..600, 800..1000), screen (100..300, 460..560).
+    SceneObject* pane = Box(canvas, {200, 800, 400, 200});
+    pane->AddComponent<RectMask>();
+    // Pixels outside [x0, x1) x [y0, y1) that are not the world's red.
+    auto ink_outside = [](const RgbaImage& img, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if ((x < x0 || x >= x1 || y < y0 || y >= y1) && !Near(img.At(x, y), kRed, 60)) ++n;
+        return n;
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject&)> dress;
+    };
+    const Case cases[] = {
+        {"plain colour", [](SceneObject& o) { o.AddComponent<Image>()->color = {0, 0, 1, 1}; }},
+        {"picture",
+         [](SceneObject& o) { o.AddComponent<Image>()->sprite = Picture(8, 8, [](int, int) { return kBlue; }); }},
+        {"placeholder with its caption",
+         [](SceneObject& o) {
+             auto shape = std::make_shared<engine::Sprite>();
+             shape->pixel_size = {800, 600};
+             shape->color = {0.2f, 0.3f, 0.6f, 1};
+             shape->label = "TUTORIAL PAGE";
+             o.AddComponent<Image>()->sprite = shape;
+         }},
+        {"text running over its box",
+         [](SceneObject& o) {
+             auto* t = o.AddComponent<Text>();
+             t->text = "Tap the rope to pull it. Items you find are kept in the slots below. "
+                       "Drag nothing: every puzzle is solved with taps alone, so look closely.";
+             t->fontSize = 60;
+             t->color = {1, 1, 1, 1};
+             t->alignment = TextAnchor::MiddleCenter;
+         }},
+    };
+    for (const Case& c : cases) {
+        // Twice the window's size each way, over its middle.
+        SceneObject* page = Box(pane, {-200, -100, 800, 400});
+        c.dress(*page);
+        const RgbaImage shot = Render();
+        EXPECT_EQ(ink_outside(shot, 100, 460, 300, 560), 0) << c.what;
+        EXPECT_GT(Ink(shot, 100, 460, 300, 560, kRed), 200) << c.what << ": drawn inside the window";
+        Destroy(page);
+    }
+
+    // A plain fill reaches each edge of the window exactly.
+    Box(pane, {-200, -100, 800, 400})->AddComponent<Image>()->color = {0, 0, 1, 1};
+    RgbaImage shot = Render();
+    for (auto [x, y, inside] : {std::tuple{100, 500, true}, {99, 500, false}, {299, 500, true}, {300, 500, false},
+                                {200, 460, true}, {200, 459, false}, {200, 559, true}, {200, 560, false}})
+        EXPECT_TRUE(Near(shot.At(x, y), inside ? kBlue : kRed)) << x << "," << y << ": " << Show(shot.At(x, y));
+
+    // A mask inside the window shows only where both overlap: canvas
+    // (500..600, 900..1000), screen (250..300, 460..510). A box drawn after
+    // the window, outside it, is not cut.
+    SceneObject* inset = Box(pane, {300, 100, 200, 200});
+    inset->AddComponent<RectMask>();
+    Box(inset, {-300, -300, 800, 800})->AddComponent<Image>()->color = {0, 1, 0, 1};
+    SceneObject* corner = Box(canvas, {0, 0, 200, 200});  // screen (0..100, 860..960)
+    corner->AddComponent<Image>()->color = {0, 0, 1, 1};
+    shot = Render();
+    EXPECT_TRUE(Near(shot.At(275, 485), {0, 255, 0, 255})) << Show(shot.At(275, 485));
+    for (auto [x, y] : {std::pair{245, 485}, {275, 515}})
+        EXPECT_TRUE(Near(shot.At(x, y), kBlue)) << "the window only, at " << x << "," << y;
+    EXPECT_TRUE(Near(shot.At(50, 910), kBlue)) << "the box after the masked ones";
+    EXPECT_TRUE(Near(shot.At(5, 955), kBlue));
+
+    // With a masked item drawn last, the clip is still off for the toast and
+    // for the next frame's world.
+    Destroy(corner);
+    world->sprite = Picture(540, 960, [](int, int) { return Pixel{0, 255, 0, 255}; });
+    window->ShowToast("Saved", 10);
+    shot = Render();
+    EXPECT_TRUE(Near(shot.At(20, 20), {0, 255, 0, 255})) << Show(shot.At(20, 20));
+    EXPECT_GT(Ink(shot, 0, 700, 540, 860, {0, 255, 0, 255}), 500) << "the toast";
 }
 
 TEST_F(DesktopRenderTest, TextsAreDrawnInLatinAndJapanese) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -332,9 +333,36 @@ void SdlSceneRenderer::DrawPlaceholder(const Sprite* sprite, const SDL_FRect& ds
     SDL_RenderCopyExF(renderer_, b.texture, nullptr, &at, angle_cw, nullptr, SDL_FLIP_NONE);
 }
 
+namespace {
+
+// A mask's clip in whole viewport pixels: a pixel is inside when its centre is.
+SDL_Rect PixelClip(const Rect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.width)), y1 = static_cast<int>(std::lround(r.y + r.height));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
+}  // namespace
+
 void SdlSceneRenderer::DrawUi(float reference_scale) {
+    // The clip is set once per run of items under the same masks, and taken
+    // off again afterwards so that the toast and the splash are not cut.
+    std::optional<SDL_Rect> clip;
     for (const UiDrawItem& item : Canvas::CollectDrawItems()) {
         if (item.color.a <= 0) continue;
+        std::optional<SDL_Rect> wanted;
+        if (item.clip) wanted = PixelClip(*item.clip);
+        // Narrower than a pixel: nothing of it shows.
+        if (wanted && (wanted->w <= 0 || wanted->h <= 0)) continue;
+        if (!SameClip(clip, wanted)) {
+            SDL_RenderSetClipRect(renderer_, wanted ? &*wanted : nullptr);
+            clip = wanted;
+        }
         if (item.kind == UiDrawItem::Kind::Text) {
             const Text& t = *item.text;
             const Canvas* canvas = RectTransform::CanvasOf(*item.object);
@@ -377,6 +405,7 @@ void SdlSceneRenderer::DrawUi(float reference_scale) {
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
     }
+    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlSceneRenderer::ApplyEffects(const Camera& camera, int width, int height) {

@@ -12,7 +12,8 @@
 //                                                   sideways swing in
 //                                                   reference pixels (10)
 //   3. every UI canvas over the world (images, texts; buttons, toggles and
-//      canvas-group alpha arrive in their colours).
+//      canvas-group alpha arrive in their colours), each item cut to the
+//      clip of the RectMasks above it.
 // A sprite without a picture is drawn as a placeholder: a shape of its size
 // in its colour with its label as a caption, so every stage and every tap
 // target can be seen.

@@ -41,6 +41,8 @@ public:
     TextBlock Layout(const std::string& text, int pixel_size, bool bold, float line_spacing, int wrap_width,
                      int horizontal_align);
     // Lays out and draws `text` inside `box`, placed by `anchor`, tinted.
+    // Lines that run past the box are cut only by the renderer's clip
+    // rectangle (a RectMask's, set by the scene renderer), never by the box.
     void Draw(const std::string& text, const SDL_FRect& box, int pixel_size, bool bold, float line_spacing,
               TextAnchor anchor, SDL_Color color);
     // The width of the widest piece a line cannot be broken inside (a word;

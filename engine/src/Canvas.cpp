@@ -91,6 +91,7 @@ std::vector<UiDrawItem> Canvas::CollectDrawItems() {
     std::vector<UiDrawItem> items;
     for (Canvas* canvas : RootCanvasesInDrawOrder()) {
         for (const UiNode& n : UiTree::Nodes(*canvas)) {
+            if (n.clip && (n.clip->width <= 0 || n.clip->height <= 0)) continue;
             for (const Image* img : n.object->GetComponents<Image>()) {
                 if (!img->enabled()) continue;
                 UiDrawItem item;
@@ -101,6 +102,7 @@ std::vector<UiDrawItem> Canvas::CollectDrawItems() {
                 item.drawn = DrawnPart(n.screen_rect, img->Area({n.canvas_rect.width, n.canvas_rect.height}));
                 Color c = Tinted(img->color, WidgetTint(*n.object, *img));
                 item.color = c.WithAlpha(c.a * n.alpha);
+                item.clip = n.clip;
                 items.push_back(item);
             }
             for (const Text* txt : n.object->GetComponents<Text>()) {
@@ -112,6 +114,7 @@ std::vector<UiDrawItem> Canvas::CollectDrawItems() {
                 item.screen = n.screen_rect;
                 item.drawn = n.screen_rect;
                 item.color = txt->color.WithAlpha(txt->color.a * n.alpha);
+                item.clip = n.clip;
                 items.push_back(item);
             }
         }

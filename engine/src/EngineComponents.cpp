@@ -9,6 +9,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "engine/RectMask.h"
 #include "engine/RectTransform.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Reflect.h"
@@ -31,6 +32,7 @@ void RegisterEngineComponents(ComponentRegistry& r) {
     r.Register<Toggle>("Toggle");
     r.Register<ToggleGroup>("ToggleGroup");
     r.Register<CanvasGroup>("CanvasGroup");
+    r.Register<RectMask>("RectMask");
     r.Register<TapTarget>("TapTarget");
     r.Register<ParticleSystem>("ParticleSystem");
     r.Register<Animator>("Animator");

@@ -79,6 +79,8 @@ UiHit HitUi(Vec2 screen) {
         auto nodes = UiTree::Nodes(**c);
         for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
             if (!n->hit_rect.Contains(screen)) continue;
+            // Where a mask above hides the image, the tap goes on to what lies below.
+            if (n->hit_clip && !n->hit_clip->Contains(screen)) continue;
             for (const Image* img : n->object->GetComponents<Image>())
                 if (TakesTaps(*n, *img)) return {n->object, *c};
         }
@@ -155,13 +157,16 @@ std::vector<TapTargetInfo> InputSystem::Targets() {
         Canvas& canvas = **c;
         auto nodes = UiTree::Nodes(canvas);
         // Each receiver is reached through its own image when that takes
-        // taps, else through the front-most tap-taking image below it.
+        // taps, else through the front-most tap-taking image below it. An
+        // image whose centre a mask hides is not a way to reach it: a tap
+        // there would pass it by.
         std::map<Component*, Rect> area;
         std::vector<Component*> order;
         for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
             bool takes = false;
             for (const Image* img : n->object->GetComponents<Image>()) takes = takes || TakesTaps(*n, *img);
             if (!takes) continue;
+            if (n->hit_clip && !n->hit_clip->Contains(n->screen_rect.center())) continue;
             Component* r = ReceiverFor(*n->object, &canvas.gameObject());
             if (!r || !Interactable(*r)) continue;
             auto it = area.find(r);

@@ -4,6 +4,7 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/Platform.h"
+#include "engine/RectMask.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -12,6 +13,12 @@ Rect UiFrame::CanvasRect() const {
     float x0 = origin.x + scale.x * local.x, x1 = origin.x + scale.x * (local.x + local.width);
     float y0 = origin.y + scale.y * local.y, y1 = origin.y + scale.y * (local.y + local.height);
     return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+}
+
+Rect UiTree::Intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 UiFrame UiTree::RootFrame(const Canvas& canvas) {
@@ -56,6 +63,22 @@ struct GroupState {
     bool interactable = true;
 };
 
+// The clip the masks above leave, narrowed by the masks on one object.
+struct ClipState {
+    std::optional<Rect> draw;
+    std::optional<Rect> hit;
+};
+
+bool HasMask(const SceneObject& o) {
+    for (const RectMask* m : o.GetComponents<RectMask>())
+        if (m->enabled()) return true;
+    return false;
+}
+
+std::optional<Rect> Narrowed(const std::optional<Rect>& clip, const Rect& by) {
+    return clip ? UiTree::Intersection(*clip, by) : by;
+}
+
 GroupState ApplyGroups(const SceneObject& o, GroupState in) {
     for (const CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
         if (!g->enabled()) continue;
@@ -80,7 +103,7 @@ Rect HitRect(const Rect& canvas_rect, const Rect& screen_rect, const Canvas& can
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void Visit(SceneObject& o, const UiFrame& frame, GroupState groups, const Canvas& canvas,
+void Visit(SceneObject& o, const UiFrame& frame, GroupState groups, ClipState clips, const Canvas& canvas,
            std::vector<UiNode>& out) {
     if (!o.activeInHierarchy() || o.IsDestroying()) return;
     groups = ApplyGroups(o, groups);
@@ -89,12 +112,16 @@ void Visit(SceneObject& o, const UiFrame& frame, GroupState groups, const Canvas
     n.canvas_rect = frame.CanvasRect();
     n.screen_rect = canvas.CanvasToScreen(n.canvas_rect);
     n.hit_rect = HitRect(n.canvas_rect, n.screen_rect, canvas);
+    // The mask's own images are clipped with the rest (they lie inside its rect anyway).
+    if (HasMask(o)) clips = {Narrowed(clips.draw, n.screen_rect), Narrowed(clips.hit, n.hit_rect)};
+    n.clip = clips.draw;
+    n.hit_clip = clips.hit;
     n.alpha = groups.alpha;
     n.allows_taps = groups.allows_taps;
     n.interactable = groups.interactable;
     out.push_back(n);
     for (const auto& child : o.children())
-        Visit(*child, UiTree::ChildFrame(frame, *child), groups, canvas, out);
+        Visit(*child, UiTree::ChildFrame(frame, *child), groups, clips, canvas, out);
 }
 
 }  // namespace
@@ -107,7 +134,8 @@ std::vector<UiNode> UiTree::Nodes(Canvas& canvas) {
     std::vector<const SceneObject*> chain;
     for (const SceneObject* p = root.parent(); p && !p->IsSceneRoot(); p = p->parent()) chain.push_back(p);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) above = ApplyGroups(**it, above);
-    Visit(root, RootFrame(canvas), above, canvas, out);
+    // Masks apply only from the canvas down: above it there is no layout rect.
+    Visit(root, RootFrame(canvas), above, ClipState{}, canvas, out);
     return out;
 }
 

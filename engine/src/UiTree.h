@@ -3,6 +3,7 @@
 // tap-target listing, so that all three agree on where everything is and
 // what takes taps.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Canvas.h"
@@ -28,6 +29,13 @@ struct UiNode {
     // full-screen blocker or backdrop also covers the bars of a screen wider
     // or taller than the canvas.
     Rect hit_rect;
+    // Where the RectMasks at and above it let it show, on the screen; none
+    // when no mask applies. Drawing is limited to `clip`, taps to `hit_clip`
+    // (the masks' hit rects, so under a mask that reaches the canvas edge a
+    // backdrop still takes taps on the bars). Either may be empty: nothing
+    // of it shows.
+    std::optional<Rect> clip;
+    std::optional<Rect> hit_clip;
     float alpha = 1;           // product of the CanvasGroup alphas down to here
     bool allows_taps = true;   // no CanvasGroup above stops taps
     bool interactable = true;  // no CanvasGroup above is non-interactable
@@ -35,6 +43,9 @@ struct UiNode {
 
 class UiTree {
 public:
+    // The overlap of two rects; an empty rect (zero width or height) at the
+    // overlap's corner when they do not overlap.
+    static Rect Intersection(const Rect& a, const Rect& b);
     static UiFrame RootFrame(const Canvas& canvas);
     static UiFrame ChildFrame(const UiFrame& parent, const SceneObject& child);
     // The canvas object and the active objects under it, in draw order

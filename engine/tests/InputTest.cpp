@@ -1,6 +1,6 @@
 // Input: where a tap goes (UI before the world, canvases and siblings from
-// the top down, colliders by sorting order), what swallows taps, the list of
-// tappable targets, and the Escape key's single frame.
+// the top down, colliders by sorting order), what swallows taps, what masks
+// hide, the list of tappable targets, and the Escape key's single frame.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
+#include "engine/RectMask.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -346,4 +347,71 @@ TEST_F(InputTest, TapTargetsListWhatCanBeTappedNow) {
     rt.Step();
     EXPECT_FALSE(Input::TapOn(targets[3]));
     EXPECT_EQ(rec_->calls.size(), 4u);
+}
+
+TEST_F(InputTest, ImagesHiddenByAMaskLetTapsThroughAndAreNotListed) {
+    // A tutorial window (240, 660, 600, 600) showing the first of two pages;
+    // the second lies beyond its right edge, over a HUD button and a prop.
+    SceneObject* hud = MakeCanvas("HUD");
+    MakeButton("Behind", hud, {840, 900, 240, 120}, 9);
+    SceneObject* window = MakeImage("Window", hud, {240, 660, 600, 600});
+    window->AddComponent<RectMask>();
+    SceneObject* strip = SceneObject::Create("Strip", window);  // fills the window; slides by its position
+    SceneObject* page1 = MakeImage("Page1", strip, {0, 0, 600, 600});
+    SceneObject* page2 = MakeImage("Page2", strip, {600, 0, 600, 600});
+    MakeButton("Prev", page1, {100, 100, 200, 100}, 1);
+    MakeButton("Edge", page1, {450, 300, 200, 100}, 3);  // over the edge, its centre inside
+    MakeButton("Next", page2, {100, 100, 200, 100}, 2);
+    MakeButton("Peek", page2, {-50, 450, 200, 100}, 4);  // over the edge, its centre outside
+    MakeProp("Rope", {2.6f, -0.8f}, 0, "OnClickRope");   // under Next
+
+    Input::TapAt(Screen(900, 960));  // on the hidden part of the second page
+    Input::TapAt(ScreenOfWorld({2.6f, -0.8f}));
+    Input::TapAt(Screen(820, 1150));  // the shown part of Peek
+    Input::TapAt(Screen(440, 810));
+    EXPECT_EQ(rec_->calls, (std::vector<std::string>{"pressed 9", "rope", "pressed 4", "pressed 1"}));
+
+    auto listed = [] {
+        std::vector<std::string> names;
+        for (const TapTargetInfo& t : Input::TapTargets()) {
+            names.push_back(t.object->name);
+            EXPECT_FALSE(t.covered) << t.path;
+        }
+        return names;
+    };
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Edge", "Prev", "Behind", "Rope"}));
+
+    // One page on: the second page is shown and the first is hidden.
+    strip->transform().SetLocalPosition({-600, 0, 0});
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Peek", "Next", "Behind", "Rope"}));
+    rec_->calls.clear();
+    for (const TapTargetInfo& t : Input::TapTargets()) EXPECT_TRUE(Input::TapOn(t)) << t.path;
+    EXPECT_EQ(rec_->calls, (std::vector<std::string>{"pressed 4", "pressed 2", "pressed 9", "rope"}));
+
+    // Without the mask the pages cover what lies beside the window again.
+    window->GetComponent<RectMask>()->SetEnabled(false);
+    EXPECT_EQ(Input::TapAt(Screen(100, 810)).hit.get(), page1);
+}
+
+TEST_F(InputTest, NestedMasksIntersectAndAFullCanvasMaskStillReachesTheBars) {
+    Platform::SetScreenSize(2160, 1920);  // the canvas sits in the middle half
+    auto screen = [](float x, float y) { return Vec2{540 + x, 1920 - y}; };
+    MakeProp("Rope", {-4, 0}, 0, "OnClickRope");
+    const Vec2 in_bar = ScreenOfWorld({-4, 0});
+    ASSERT_LT(in_bar.x, 540);
+    SceneObject* hud = MakeCanvas("HUD");
+    SceneObject* frame = SceneObject::Create("Frame", hud);
+    frame->AddComponent<RectTransform>()->SetStretch();
+    frame->AddComponent<RectMask>();
+    SceneObject* blocker = MakeBlocker(frame);
+    SceneObject* inner = MakeImage("Inner", frame, {0, 0, 400, 400});
+    inner->GetComponent<Image>()->raycastTarget = false;
+    inner->AddComponent<RectMask>();
+    MakeButton("Big", inner, {0, 0, 800, 800}, 5);
+
+    EXPECT_EQ(Input::TapAt(in_bar).hit.get(), blocker)
+        << "a mask over the whole canvas keeps the blocker on the bars";
+    EXPECT_EQ(Input::TapAt(screen(600, 600)).hit.get(), blocker) << "outside the inner mask";
+    EXPECT_TRUE(Input::TapAt(screen(200, 200)).invoked);
+    EXPECT_EQ(rec_->calls, (std::vector<std::string>{"pressed 5"}));
 }

@@ -1,7 +1,10 @@
 // UI widgets: layout rectangles on a letterboxed canvas, draw order and
-// canvas-group alpha, buttons, toggles and exclusive toggle groups.
+// canvas-group alpha, clipping masks, buttons, toggles and exclusive toggle
+// groups.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/RectMask.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -352,4 +356,144 @@ children:
     auto errors = broken.Validate();
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.front().find("unknown text alignment 'Middle'"), std::string::npos) << errors.front();
+}
+
+TEST_F(UiTest, RectMasksClipEverythingUnderThemToTheirIntersectedRects) {
+    // A tutorial window showing one page of a strip of two; the second page
+    // lies beyond the window's right edge. Canvas and screen pixels are the
+    // same here, with y flipped: the window is (240, 660, 600, 600) on both.
+    const char* yaml = R"(
+name: Tutorial
+components:
+  - type: Canvas
+children:
+  - name: Loose
+    components:
+      - type: Image
+  - name: Window
+    components:
+      - type: RectTransform
+        sizeDelta: [600, 600]
+      - type: RectMask
+      - type: Image
+    children:
+      - name: Strip
+        components:
+          - type: RectTransform
+            anchorMin: [0, 0]
+            anchorMax: [0, 0]
+            pivot: [0, 0]
+            sizeDelta: [1200, 600]
+        children:
+          - name: Page1
+            components:
+              - type: RectTransform
+                anchorMin: [0, 0]
+                anchorMax: [0, 0]
+                pivot: [0, 0]
+                sizeDelta: [600, 600]
+              - type: RectMask
+                enabled: false
+              - type: Image
+            children:
+              - name: Wide
+                components:
+                  - type: RectTransform
+                    sizeDelta: [900, 100]
+                  - type: Image
+          - name: Page2
+            components:
+              - type: RectTransform
+                anchorMin: [0, 0]
+                anchorMax: [0, 0]
+                pivot: [0, 0]
+                anchoredPosition: [600, 0]
+                sizeDelta: [600, 600]
+              - type: Image
+              - type: Text
+                text: "2"
+            children:
+              - name: Inset
+                components:
+                  - type: RectTransform
+                    anchorMin: [0, 0]
+                    anchorMax: [0, 0]
+                    pivot: [0, 0]
+                    anchoredPosition: [-100, 100]
+                    sizeDelta: [300, 200]
+                  - type: RectMask
+                  - type: Image
+                children:
+                  - name: Caption
+                    components:
+                      - type: Text
+                        text: "Tap the rope"
+              - name: Apart
+                components:
+                  - type: RectTransform
+                    anchorMin: [0, 0]
+                    anchorMax: [0, 0]
+                    pivot: [0, 0]
+                    anchoredPosition: [400, 0]
+                    sizeDelta: [100, 100]
+                  - type: RectMask
+                  - type: Image
+                children:
+                  - name: Lost
+                    components:
+                      - type: Image
+)";
+    Value v;
+    std::string err;
+    ASSERT_TRUE(Value::ParseYaml(yaml, "tutorial.yaml", v, err)) << err;
+    auto t = std::make_shared<Template>();
+    t->path = "tutorial";
+    t->root = v;
+    Log::Capture log;
+    SceneObject* tutorial = Instantiate(t);
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+
+    auto clips = [] {
+        std::map<std::string, std::optional<Rect>> out;
+        for (const UiDrawItem& item : Canvas::CollectDrawItems())
+            out[item.object->name + (item.kind == UiDrawItem::Kind::Text ? " text" : "")] = item.clip;
+        return out;
+    };
+    const Rect window{240, 660, 600, 600};
+    const std::map<std::string, std::optional<Rect>> want = {
+        {"Loose", std::nullopt},
+        {"Window", window},
+        {"Page1", window},  // its own mask is disabled
+        {"Wide", window},   // wider than the page, cut by the window alone
+        {"Page2", window},  // beyond the edge: drawn, but only inside the window
+        {"Page2 text", window},
+        {"Inset", Rect{740, 960, 100, 200}},  // the inset's rect within the window
+        {"Caption text", Rect{740, 960, 100, 200}},
+        // Apart's mask and the window's do not overlap: nothing is drawn.
+    };
+    auto got = clips();
+    EXPECT_EQ(got.size(), want.size());
+    for (const auto& [name, clip] : want) {
+        ASSERT_TRUE(got.count(name)) << name << " is drawn";
+        ASSERT_EQ(got[name].has_value(), clip.has_value()) << name;
+        if (clip) ExpectRect(*got[name], *clip, name);
+    }
+
+    // The strip slides a page left: the second page fills the window, and
+    // the masks follow their objects.
+    tutorial->Find("Window/Strip")->transform().SetLocalPosition({-600, 0, 0});
+    got = clips();
+    ExpectRect(got.at("Inset").value(), {240, 960, 200, 200}, "the inset slid into the window");
+    EXPECT_EQ(got.count("Lost"), 1u) << "Apart now overlaps the window";
+    ExpectRect(got.at("Lost").value(), {640, 1160, 100, 100}, "Lost");
+
+    // On a screen twice as wide the canvas sits in the middle half, and the
+    // clips move and scale with it.
+    Platform::SetScreenSize(2160, 1920);
+    ExpectRect(clips().at("Window").value(), {780, 660, 600, 600}, "letterboxed");
+    tutorial->Find("Window")->GetComponent<RectMask>()->SetEnabled(false);
+    got = clips();
+    EXPECT_FALSE(got.at("Page1").has_value()) << "no mask left above it";
+    ExpectRect(got.at("Lost").value(), {1180, 1160, 100, 100}, "Apart's own mask alone");
 }

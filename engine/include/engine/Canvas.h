@@ -8,6 +8,7 @@
 //
 // A Canvas under another canvas is treated as an ordinary UI object of the
 // outer one: it fills its parent's rect and its sortingOrder is not used.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct UiDrawItem {
     Rect screen;                   // the object's rect on the screen, in pixels
     Rect drawn;                    // the part of it drawn (fill, preserved aspect)
     Color color;                   // colour with every CanvasGroup alpha applied
+    // The screen area it may cover, in pixels: the overlap of the RectMasks
+    // at and above it; none when no mask applies. Never empty: an item under
+    // masks that do not overlap at all is left out of the list.
+    std::optional<Rect> clip;
 };
 
 class Canvas : public Component {
@@ -51,8 +56,9 @@ public:
     // front): by sortingOrder, ties broken by tree order.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
     // Every visible image and text of every root canvas, back to front.
-    // Disabled components and inactive objects are left out; a zero-alpha
-    // item is kept (it may still take taps) and a front end may skip it.
+    // Disabled components, inactive objects and items under RectMasks that do
+    // not overlap are left out; a zero-alpha item is kept (it may still take
+    // taps) and a front end may skip it.
     static std::vector<UiDrawItem> CollectDrawItems();
 
     static void Reflect(Binder& b);

@@ -4,10 +4,11 @@
 // goes to the top-most target under its point:
 //   1. UI: canvases by sortingOrder, high first; within a canvas the image
 //      drawn last first. The first image that takes taps (raycastTarget,
-//      enabled, active, not under a CanvasGroup that stops taps) gets it. The
-//      nearest Button, Toggle or TapTarget at or above that image (up to the
-//      canvas) is pressed; with none, the image swallows the tap (dialog
-//      backdrops, the HUD's input blocker).
+//      enabled, active, not under a CanvasGroup that stops taps, not hidden
+//      at the point by a RectMask above it) gets it. The nearest Button,
+//      Toggle or TapTarget at or above that image (up to the canvas) is
+//      pressed; with none, the image swallows the tap (dialog backdrops, the
+//      HUD's input blocker).
 //   2. The world, when no UI image took it: the colliders under the point
 //      (through the main camera), by the sortingOrder of their object's
 //      sprite, high first (later in the tree first on a tie). Disabled
@@ -74,8 +75,8 @@ public:
     static TapResult Probe(Vec2 screen);
 
     // Every target the player could tap now: active and enabled, interactable,
-    // with an area on the screen. UI targets first (front to back), then the
-    // world's (front to back).
+    // with an area on the screen whose centre no RectMask hides. UI targets
+    // first (front to back), then the world's (front to back).
     static std::vector<TapTargetInfo> TapTargets();
     // Taps at the centre of the target's area through the real routing.
     // Returns whether the tap reached that target (false when something
