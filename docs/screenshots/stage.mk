@@ -2,3 +2,5 @@
 new-game
 tap OnButtonClose
 tap OnClickDoor
+# Half a second on: the step counter has settled, the new-book signal still shows.
+wait 0.5
