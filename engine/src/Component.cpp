@@ -16,7 +16,7 @@ void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (!owner_ || !awoken_) return;
-    if (on && owner_->activeInHierarchy() && !live_ && !IsDestroying()) {
+    if (on && owner_->activeInHierarchy() && !live_ && !IsDestroying() && !owner_->InTeardown()) {
         live_ = true;
         OnEnable();
         Runtime::Current().QueueStart(this);

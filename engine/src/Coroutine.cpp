@@ -15,6 +15,7 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
         Log::Error("timed sequence failed");
     }
+    failed = true;
     finished = true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/Reflect.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 
@@ -54,8 +55,14 @@ ComponentRegistry& ComponentRegistry::Instance() {
 }
 
 void ComponentRegistry::Add(std::unique_ptr<TypeInfo> info, const char* cpp_name) {
-    by_cpp_[cpp_name] = info.get();
-    types_[info->name] = std::move(info);
+    // A class registered again keeps its entry, which live components point to.
+    auto it = types_.find(info->name);
+    if (it != types_.end()) {
+        *it->second = std::move(*info);
+    } else {
+        it = types_.emplace(info->name, std::move(info)).first;
+    }
+    by_cpp_[cpp_name] = it->second.get();
 }
 
 const TypeInfo* ComponentRegistry::Find(std::string_view type_name) const {
@@ -132,15 +139,19 @@ bool ReadScalar(const Value& v, Vec3& out, BindContext& ctx) {
     return true;
 }
 bool ReadScalar(const Value& v, Color& out, BindContext& ctx) {
-    if (v.IsScalar() && v.scalar.size() >= 7 && v.scalar[0] == '#') {
-        // "#rrggbb" or "#rrggbbaa"
+    if (v.IsScalar() && !v.scalar.empty() && v.scalar[0] == '#') {
+        // "#rrggbb" or "#rrggbbaa": every pair is two hex digits
+        const std::string& t = v.scalar;
         unsigned rgba[4] = {0, 0, 0, 255};
-        for (size_t i = 0; i < (v.scalar.size() - 1) / 2 && i < 4; ++i) {
-            auto r = std::from_chars(v.scalar.data() + 1 + 2 * i, v.scalar.data() + 3 + 2 * i, rgba[i], 16);
-            if (r.ec != std::errc()) {
-                ctx.Error(v, "expected a colour #rrggbb[aa]");
-                return false;
-            }
+        bool ok = t.size() == 7 || t.size() == 9;
+        for (size_t i = 0; ok && i < (t.size() - 1) / 2; ++i) {
+            const char* b = t.data() + 1 + 2 * i;
+            auto r = std::from_chars(b, b + 2, rgba[i], 16);
+            ok = r.ec == std::errc() && r.ptr == b + 2 && std::isxdigit(static_cast<unsigned char>(b[0]));
+        }
+        if (!ok) {
+            ctx.Error(v, "expected a colour #rrggbb[aa]");
+            return false;
         }
         out = {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
         return true;
@@ -246,7 +257,17 @@ bool FieldCodec<Handler>::Read(const Value& v, Handler& out, BindContext& ctx) {
     bool has_arg = false;
     if (v.IsScalar()) {
         std::string s = v.scalar;
-        size_t colon = s.find(':');
+        // The target ends at the first colon outside parentheses: a colon in
+        // the argument is part of it, and a name may hold "(1)".
+        size_t colon = std::string::npos;
+        for (size_t i = 0, depth = 0; i < s.size() && colon == std::string::npos; ++i) {
+            if (s[i] == '(')
+                ++depth;
+            else if (s[i] == ')' && depth > 0)
+                --depth;
+            else if (s[i] == ':' && depth == 0)
+                colon = i;
+        }
         if (colon != std::string::npos) {
             target_path = s.substr(0, colon);
             s = s.substr(colon + 1);
@@ -263,9 +284,30 @@ bool FieldCodec<Handler>::Read(const Value& v, Handler& out, BindContext& ctx) {
         }
         method = s;
     } else if (v.IsMap()) {
-        if (const Value* t = v.Get("target")) target_path = t->scalar;
-        if (const Value* m = v.Get("method")) method = m->scalar;
+        for (const auto& [key, value] : v.map)
+            if (key != "target" && key != "method" && key != "arg") {
+                ctx.Error(value, "unknown key '" + key + "' of a handler (target, method, arg)");
+                return false;
+            }
+        if (const Value* t = v.Get("target")) {
+            if (!t->IsScalar() && !t->IsNull()) {
+                ctx.Error(*t, "expected an object path");
+                return false;
+            }
+            target_path = t->scalar;
+        }
+        if (const Value* m = v.Get("method")) {
+            if (!m->IsScalar()) {
+                ctx.Error(*m, "expected a method name");
+                return false;
+            }
+            method = m->scalar;
+        }
         if (const Value* a = v.Get("arg")) {
+            if (!a->IsScalar()) {
+                ctx.Error(*a, "expected a number, text or true/false");
+                return false;
+            }
             arg_text = a->scalar;
             has_arg = true;
         }

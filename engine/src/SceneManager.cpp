@@ -39,6 +39,9 @@ public:
         auto it = templates.find(index);
         if (it == templates.end()) {
             Log::Error("LoadScene: no scene " + std::to_string(index));
+            // A background load of it ends here, or it would ask again every frame.
+            std::erase_if(loads,
+                          [index](const Async& l) { return l.index == index && l.op->progress >= 0.9f; });
             return;
         }
         Runtime& rt = Runtime::Current();

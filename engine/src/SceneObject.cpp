@@ -21,7 +21,7 @@ SceneObject* SceneObject::Create(const std::string& name, SceneObject* parent) {
     SceneObject* p = parent ? parent : &Runtime::Current().SceneRoot();
     raw->parent_ = p;
     p->children_.push_back(std::move(obj));
-    raw->RefreshActive(p->active_in_hierarchy_, true);
+    raw->RefreshActive();
     return raw;
 }
 
@@ -29,69 +29,74 @@ void SceneObject::SetActive(bool active) {
     if (active_self_ == active) return;
     active_self_ = active;
     if (IsSceneRoot()) return;
-    if (parent_) RefreshActive(parent_->active_in_hierarchy_, true);
+    RefreshActive();
 }
 
-// Brings this subtree's hierarchy activity in line with its parent's, running
-// Awake / OnEnable on objects that became active and OnDisable on those that
-// stopped (parents before children). Idempotent: objects already in the right
-// state are left alone, so objects created during these callbacks are safe.
-void SceneObject::RefreshActive(bool parent_active, bool deliver) {
-    bool now = parent_active && active_self_ && !destroying_;
+// Runs Awake / OnEnable on components of objects that became active and
+// OnDisable on those that stopped (parents before children). Every callback
+// may change the tree: after each one the walk checks whether this object's
+// state still is the one it is bringing about, and stops if not, since the
+// call that changed it has already brought the subtree in line. Children are
+// walked from a snapshot, so children moved or created meanwhile are neither
+// skipped nor visited twice.
+void SceneObject::RefreshActive() {
+    bool now = parent_ && parent_->active_in_hierarchy_ && active_self_ && !destroying_ && !InTeardown();
+    Runtime& rt = Runtime::Current();
+    struct Walk {  // an immediate destruction meanwhile waits for the walk
+        Runtime& rt;
+        explicit Walk(Runtime& r) : rt(r) { ++rt.walks_; }
+        ~Walk() { --rt.walks_; }
+    } walk(rt);
     if (now == active_in_hierarchy_) {
-        if (now)
-            for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(true, deliver);
+        if (now) RefreshChildren();
         return;
     }
     active_in_hierarchy_ = now;
-    Runtime& rt = Runtime::Current();
     if (now) {
-        if (!awoken_) {
-            awoken_ = true;
-            for (size_t i = 0; i < components_.size(); ++i) {
-                Component* c = components_[i].get();
-                if (c->awoken_ || c->IsDestroying()) continue;
+        awoken_ = true;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (c->IsDestroying()) continue;
+            if (!c->awoken_) {
                 c->awoken_ = true;
                 rt.RegisterComponent(c);
-                if (deliver) c->Awake();
-                if (!active_in_hierarchy_) return;  // Awake deactivated us
-                if (c->enabled_ && !c->live_) {
-                    c->live_ = true;
-                    if (deliver) c->OnEnable();
-                    rt.QueueStart(c);
-                }
+                c->Awake();
+                if (!active_in_hierarchy_) return;  // Awake deactivated this object or a parent
             }
-        } else {
-            for (size_t i = 0; i < components_.size(); ++i) {
-                Component* c = components_[i].get();
-                if (c->IsDestroying()) continue;
-                if (!c->awoken_) {
-                    c->awoken_ = true;
-                    rt.RegisterComponent(c);
-                    if (deliver) c->Awake();
-                }
-                if (c->enabled_ && !c->live_) {
-                    c->live_ = true;
-                    if (deliver) c->OnEnable();
-                    rt.QueueStart(c);
-                }
+            if (c->enabled_ && !c->live_) {
+                c->live_ = true;
+                c->OnEnable();
+                rt.QueueStart(c);
                 if (!active_in_hierarchy_) return;
             }
         }
-        for (size_t i = 0; i < children_.size(); ++i) {
-            if (!active_in_hierarchy_) return;
-            children_[i]->RefreshActive(true, deliver);
-        }
+        RefreshChildren();
     } else {
+        // Sequences stop now, even if a callback below turns the object back on:
+        // a deactivated sequence never comes back.
+        rt.NotifyDeactivated(*this);
+        if (active_in_hierarchy_) return;  // a stopped sequence's clean-up activated it again
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
             if (c->live_) {
                 c->live_ = false;
-                if (deliver) c->OnDisable();
+                c->OnDisable();
+                if (active_in_hierarchy_) return;  // OnDisable activated it again
             }
         }
-        for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(false, deliver);
-        rt.NotifyDeactivated(*this);
+        RefreshChildren();
+    }
+}
+
+void SceneObject::RefreshChildren() {
+    std::vector<Ref<SceneObject>> snapshot;
+    snapshot.reserve(children_.size());
+    for (const auto& c : children_) snapshot.emplace_back(c.get());
+    const bool state = active_in_hierarchy_;
+    for (const auto& ref : snapshot) {
+        if (active_in_hierarchy_ != state) return;
+        SceneObject* c = ref.get();
+        if (c && c->parent_ == this) c->RefreshActive();
     }
 }
 
@@ -109,11 +114,20 @@ void SceneObject::SetParent(SceneObject* new_parent, bool keep_world) {
             Log::Error("SetParent: '" + name + "' cannot become a child of its own descendant");
             return;
         }
+    // A tree being torn down keeps what it has and takes nothing in: a child
+    // moved out would be left with its callbacks done, an object moved in
+    // would go without them.
+    if (torn_down_ || target->torn_down_) {
+        Log::Error("SetParent: '" + name + "' cannot move " + (torn_down_ ? "out of" : "into") +
+                   " a tree that is being destroyed");
+        return;
+    }
     Vec3 world_pos = transform_.position();
     float world_rot = transform_.eulerZ();
     Vec3 world_scale = transform_.lossyScale();
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+    if (it == siblings.end()) return;  // a template tree still being built
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = target;
@@ -125,7 +139,7 @@ void SceneObject::SetParent(SceneObject* new_parent, bool keep_world) {
         auto safe = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
         transform_.SetLocalScale({safe(world_scale.x, ps.x), safe(world_scale.y, ps.y), safe(world_scale.z, ps.z)});
     }
-    RefreshActive(target->active_in_hierarchy_, true);
+    RefreshActive();
 }
 
 int SceneObject::GetSiblingIndex() const {
@@ -172,7 +186,8 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 }
 
 SceneObject* SceneObject::FindDeep(std::string_view n) const {
-    if (name == n && !destroying_) return const_cast<SceneObject*>(this);
+    if (destroying_) return nullptr;  // its children go with it
+    if (name == n) return const_cast<SceneObject*>(this);
     for (const auto& c : children_)
         if (SceneObject* f = c->FindDeep(n)) return f;
     return nullptr;
@@ -191,7 +206,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> c, const TypeInfo* typ
     raw->owner_ = this;
     raw->type_ = type;
     components_.push_back(std::move(c));
-    if (active_in_hierarchy_) {
+    if (active_in_hierarchy_ && !InTeardown()) {
         Runtime& rt = Runtime::Current();
         raw->awoken_ = true;
         rt.RegisterComponent(raw);
@@ -206,10 +221,14 @@ Component* SceneObject::Attach(std::unique_ptr<Component> c, const TypeInfo* typ
 }
 
 int SceneObject::SendMessage(std::string_view method, const MethodArg& arg) {
+    // A handler may add or remove components, or take the object away.
+    std::vector<Ref<Component>> snapshot;
+    snapshot.reserve(components_.size());
+    for (const auto& c : components_) snapshot.emplace_back(c.get());
     int called = 0;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (!c->IsDestroying() && c->Call(method, arg)) ++called;
+    for (const auto& ref : snapshot) {
+        Component* c = ref.get();
+        if (c && !c->IsDestroying() && c->Call(method, arg)) ++called;
     }
     return called;
 }
@@ -261,7 +280,8 @@ SceneObject* FindObject(std::string_view name) {
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
-        if (!o->IsSceneRoot() && o->name == name && o->activeInHierarchy() && !o->IsDestroying()) return o;
+        if (o->IsDestroying()) continue;  // its children go with it
+        if (!o->IsSceneRoot() && o->name == name && o->activeInHierarchy()) return o;
         for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
     }
     return nullptr;

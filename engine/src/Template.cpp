@@ -52,7 +52,12 @@ public:
     explicit TemplateBuilder(bool validating) : validating_(validating) {}
 
     std::unique_ptr<SceneObject> Build(const Template& t) {
+        // The file being built counts as being included, so that a file
+        // including itself is refused at its first include.
+        auto& loading = Loading();
+        loading.push_back(t.path);
         std::unique_ptr<SceneObject> root = BuildNode(t.root, nullptr, nullptr);
+        loading.pop_back();
         if (!root) return nullptr;
         for (Pending& p : pending_) SetFields(p);
         for (Pending& p : pending_) {
@@ -82,7 +87,7 @@ public:
         SceneObject* raw = root.get();
         raw->parent_ = &parent;
         parent.children_.push_back(std::move(root));
-        raw->RefreshActive(parent.activeInHierarchy(), true);
+        raw->RefreshActive();
         return raw;
     }
 
@@ -121,6 +126,8 @@ private:
         if (const Value* v = node.Get("tag")) o.tag = v->scalar;
     }
 
+    // `file_root` is the root of the file the node is written in, null for
+    // the root node of a file.
     std::unique_ptr<SceneObject> BuildNode(const Value& node, SceneObject* parent, SceneObject* file_root) {
         if (!node.IsMap()) {
             Error(node, "an object is a map with name, components and children");
@@ -128,6 +135,10 @@ private:
         }
         std::unique_ptr<SceneObject> obj;
         if (const Value* inc = node.Get("include")) {
+            if (!inc->IsScalar() || inc->scalar.empty()) {
+                Error(*inc, "include names a template");
+                return nullptr;
+            }
             std::vector<std::string> errs;
             TemplateRef other = Template::Load(inc->scalar, &errs);
             if (!other) {
@@ -141,9 +152,10 @@ private:
                     return nullptr;
                 }
             loading.push_back(other->path);
-            obj = BuildNode(other->root, parent, nullptr);
+            obj = BuildNode(other->root, parent, nullptr);  // paths in there are its own
             loading.pop_back();
             if (!obj) return nullptr;
+            included_.push_back(std::move(other));  // its nodes are read until the build ends
         } else {
             obj.reset(new SceneObject(""));
             obj->active_self_ = true;
@@ -165,9 +177,10 @@ private:
         }
         if (const Value* children = node.Get("children")) {
             if (!children->IsList()) Error(*children, "children is a list");
+            // A child's paths are relative to the file it is written in; for
+            // an include node that is this file, not the included one.
             for (const Value& c : children->list) {
-                // A child's paths are relative to the file it is written in.
-                auto child = BuildNode(c, obj.get(), c.Get("include") ? nullptr : file_root);
+                auto child = BuildNode(c, obj.get(), file_root);
                 if (child) obj->children_.push_back(std::move(child));
             }
         }
@@ -213,6 +226,7 @@ private:
 
     bool validating_;
     std::vector<Pending> pending_;
+    std::vector<TemplateRef> included_;
     SceneObject* self_ = nullptr;
     SceneObject* file_root_ = nullptr;
 };

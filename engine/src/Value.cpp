@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace engine {
 
@@ -43,7 +44,21 @@ bool Value::AsBool(bool& out) const {
 }
 
 namespace {
-void Convert(const YAML::Node& n, const std::string& where, Value& out) {
+// An alias may name a node that holds it, and aliases of aliases multiply:
+// the copy into Values stops at these bounds instead of recursing forever.
+constexpr int kMaxDepth = 128;
+constexpr size_t kMaxNodes = 100'000;  // the largest template holds a few thousand
+
+struct TooBig : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void Convert(const YAML::Node& n, const std::string& where, Value& out, int depth, size_t& nodes) {
+    if (depth > kMaxDepth)
+        throw TooBig((where.size() > 80 ? where.substr(0, 80) + "..." : where) + ": nested more than " +
+                     std::to_string(kMaxDepth) + " levels deep (an alias inside itself?)");
+    if (++nodes > kMaxNodes)
+        throw TooBig("more than " + std::to_string(kMaxNodes) + " values (aliases expanding?)");
     out.where = where;
     switch (n.Type()) {
         case YAML::NodeType::Null:
@@ -57,7 +72,7 @@ void Convert(const YAML::Node& n, const std::string& where, Value& out) {
             size_t i = 0;
             for (const auto& item : n) {
                 Value v;
-                Convert(item, where + "[" + std::to_string(i++) + "]", v);
+                Convert(item, where + "[" + std::to_string(i++) + "]", v, depth + 1, nodes);
                 out.list.push_back(std::move(v));
             }
             break;
@@ -67,7 +82,7 @@ void Convert(const YAML::Node& n, const std::string& where, Value& out) {
             for (const auto& kv : n) {
                 std::string key = kv.first.as<std::string>();
                 Value v;
-                Convert(kv.second, where.empty() ? key : where + "." + key, v);
+                Convert(kv.second, where.empty() ? key : where + "." + key, v, depth + 1, nodes);
                 out.map.emplace_back(key, std::move(v));
             }
             break;
@@ -79,7 +94,8 @@ bool Value::ParseYaml(const std::string& text, const std::string& file, Value& o
     try {
         YAML::Node node = YAML::Load(text);
         out = Value{};
-        Convert(node, "", out);
+        size_t nodes = 0;
+        Convert(node, "", out, 0, nodes);
         // Every node's place reads "file: path".
         std::vector<Value*> stack{&out};
         while (!stack.empty()) {
@@ -91,6 +107,10 @@ bool Value::ParseYaml(const std::string& text, const std::string& file, Value& o
         }
         return true;
     } catch (const YAML::Exception& e) {
+        error = file + ": " + e.what();
+        return false;
+    } catch (const TooBig& e) {
+        out = Value{};
         error = file + ": " + e.what();
         return false;
     }

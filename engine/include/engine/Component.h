@@ -8,7 +8,9 @@
 //   OnDisable  each time it stops being enabled and active (also before destruction)
 //   OnDestroy  once, when it goes (only if it was ever awoken)
 // When a template is laid out, every active object of the tree gets Awake and
-// OnEnable before any component of it gets Start.
+// OnEnable before any component of it gets Start. While an object is being
+// destroyed, what its callbacks create or add under it never wakes and goes
+// with it; its components still find each other in OnDestroy.
 #include <string>
 #include <string_view>
 
@@ -72,6 +74,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable delivered and OnDisable not yet
     bool start_queued_ = false;
+    bool destroyed_ = false;  // OnDestroy delivered (or skipped: never awoken)
 };
 
 }  // namespace engine

@@ -9,7 +9,11 @@
 //
 // A sequence runs at once up to its first wait, then resumes after the frame's
 // updates. It stops (its frame is destroyed mid-way) when its component's
-// object is deactivated or destroyed, or by StopCoroutine / StopAllCoroutines.
+// object is deactivated or destroyed, or by StopCoroutine / StopAllCoroutines;
+// stopped from inside itself, it runs on to its next wait. A WaitUntil
+// condition is tested once a frame, after the updates. A sequence that throws,
+// or whose condition throws, is logged and ends, and so do the sequences
+// awaiting it.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -40,6 +44,7 @@ public:
         std::coroutine_handle<promise_type> child;   // a nested sequence being awaited
         std::coroutine_handle<promise_type> parent;  // the sequence awaiting this one
         bool finished = false;
+        bool failed = false;  // ended by an exception: the sequences awaiting it end too
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -2,8 +2,8 @@
 // The runtime: owns the scene tree and the clocks and runs frames. One frame:
 //   1. clocks advance
 //   2. input: queued taps and keys reach their targets
-//   3. fixed steps (0.02 s each, as many as the frame covers): FixedUpdate,
-//      then physics and its contact calls
+//   3. fixed steps (0.02 s each, as many as the frame covers, at most
+//      kMaxFixedStepsPerFrame): FixedUpdate, then physics and its contact calls
 //   4. Start for components that have not started, then Update
 //   5. timed sequences resume; tweens, delayed calls and animators advance
 //   6. LateUpdate
@@ -42,6 +42,9 @@ public:
     struct Options {
         float frame_time = 1.0f / 60.0f;  // headless frame length in seconds
     };
+    // A frame runs at most this many fixed steps; the time beyond them is
+    // dropped, so a stalled window (or a debugger pause) cannot spin.
+    static constexpr int kMaxFixedStepsPerFrame = 8;
     Runtime();
     explicit Runtime(Options options);
     ~Runtime();
@@ -55,7 +58,9 @@ public:
     // Runs one frame. `real_dt` < 0 uses the fixed headless frame time.
     void Step(float real_dt = -1.0f);
     void RunFrames(int n);
-    // Runs frames until `seconds` of game time have passed.
+    // Runs frames until `seconds` of game time have passed. Frames in which
+    // game time stands still (time scale 0) count by real time instead, so a
+    // paused game does not hang the call.
     void RunFor(float seconds);
 
     SceneObject& SceneRoot() { return *root_; }
@@ -110,7 +115,7 @@ private:
     void RunUpdates(void (Component::*fn)());
     void RunRoutines();
     void ProcessDestroys();
-    void Teardown(SceneObject& o, bool deliver);
+    void Teardown(SceneObject& o);
     bool Resume(struct RoutineSlot& slot);
     void RunRoutinesCleanup();
 
@@ -119,6 +124,8 @@ private:
     std::unique_ptr<SceneObject> root_;
     std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
     std::vector<Subsystem*> ordered_;
+    // Entries of destroyed components are nulled, not erased, so that a walk
+    // over these lists survives a destruction; the next frame compacts them.
     std::vector<Component*> components_;
     std::vector<Component*> start_queue_;
     std::vector<std::shared_ptr<Object*>> destroy_queue_;  // tokens: a queued child may go with its parent
@@ -126,8 +133,11 @@ private:
     std::vector<std::pair<Ref<SceneObject>, double>> timed_destroys_;
     struct RoutineTable;
     std::unique_ptr<RoutineTable> routines_;
-    Runtime* previous_ = nullptr;
     bool dead_components_ = false;
+    // Walks of the tree under way: teardowns and changes of activity. A
+    // DestroyNow asked meanwhile is queued, since the walk holds the objects.
+    int walks_ = 0;
+    friend class SceneObject;
 };
 
 }  // namespace engine

@@ -37,6 +37,8 @@ public:
     SceneObject* GetChild(int index) const;
     // Moves this object under `new_parent` (the scene root when null). With
     // keep_world the world position, rotation and scale stay as they were.
+    // Refused, with a logged error, out of or into a tree whose destruction
+    // is under way (from its OnDisable / OnDestroy).
     void SetParent(SceneObject* new_parent, bool keep_world = true);
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -77,10 +79,14 @@ public:
 private:
     friend class Runtime;
     friend class TemplateBuilder;
+    friend class Component;
     explicit SceneObject(std::string n);
     Component* Attach(std::unique_ptr<Component> c, const TypeInfo* type);
-    void RefreshActive(bool parent_active, bool deliver);
-    void CollectAwake(std::vector<SceneObject*>& out);
+    // Brings this subtree's activity in line with its parent's.
+    void RefreshActive();
+    void RefreshChildren();
+    // True when nothing may wake here: the object or its parent is being torn down.
+    bool InTeardown() const { return torn_down_ || (parent_ && parent_->torn_down_); }
 
     Transform transform_{*this};
     SceneObject* parent_ = nullptr;
@@ -90,6 +96,9 @@ private:
     bool active_in_hierarchy_ = false;
     bool keep_on_load_ = false;
     bool awoken_ = false;
+    // Its components are getting (or got) their last callbacks; nothing under
+    // it wakes any more and it cannot move out of, nor anything into, its tree.
+    bool torn_down_ = false;
 };
 
 // Removes an object (with its children) or a component at the end of the frame.

@@ -15,8 +15,10 @@
 //     - include: murkhold/ui/arrow   # another template laid out here
 //       name: Arrow                  # with its root renamed / moved
 //       position: [0, -4]
+//       components: [...]            # added to its root; written in this file
 //
-// Object paths in fields are relative to the root of the file they are in.
+// Object paths in fields are relative to the root of the file they are in
+// ("Arrow/Up" reaches into the included tree from here).
 // Loading checks every class, field, path, handler and asset and reports an
 // error naming the file and the path inside it.
 #include <memory>
