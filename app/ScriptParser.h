@@ -9,8 +9,8 @@
 //   select SLOT | deselect           slot 1 to 4, as the HUD numbers them
 //   answer yes|no|ok                 answer the open dialog
 //   arrow left|right|up|down         tap one of the stage's arrows
-//   travel STAGE                     walk there over arrows and doors
-//   wait SECONDS | frames N          let game time pass
+//   travel STAGE                     walk the shortest way there over arrows and doors
+//   wait SECONDS | frames N          let exactly that much game time pass
 //   back                             the back key (Escape)
 //   restart                          quit and launch the game again on the same store
 //   expect PATH OP VALUE             check; OP one of == != < <= > >=

@@ -13,7 +13,9 @@
 #include "ConfirmEvent.h"
 #include "GameBoot.h"
 #include "NoticeInfo.h"
+#include "StageTemplateManager.h"
 #include "engine/AudioSystem.h"
+#include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/KeyValueStore.h"
@@ -23,12 +25,16 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/TapTarget.h"
+#include "engine/Template.h"
 #include "engine/Text.h"
 #include "engine/TweenManager.h"
+#include "engine/Value.h"
 #include "murk_b/ArrowController.h"
 #include "murk_b/AudioManager.h"
 #include "murk_b/GameController.h"
 #include "murk_b/ItemController.h"
+#include "murk_b/UI/GameEndController.h"
 #include "murk_b/UI/GirlHeartController.h"
 #include "murk_b/UI/GirlInfoController.h"
 #include "murk_b/UI/InventoryController.h"
@@ -145,6 +151,76 @@ std::vector<engine::SceneObject*> OpenDialogs() {
 bool GameOverShown() {
     UIController* hud = FindHud();
     return hud && hud->goGameOver && hud->goGameOver->activeInHierarchy();
+}
+
+// The handler a pickup's tap calls.
+constexpr const char* kPickupTap = "ClickItem";
+
+// The item id of the pickup a ClickItem target calls (the pickup on the
+// handler's target object, wherever the tap area sits); 0 for none.
+int PickupItemOf(const TapTargetInfo& t) {
+    const engine::Handler* handler = nullptr;
+    if (auto* tap = dynamic_cast<engine::TapTarget*>(t.component.get()))
+        handler = &tap->onTap;
+    else if (auto* button = dynamic_cast<engine::Button*>(t.component.get()))
+        handler = &button->onClick;
+    engine::SceneObject* target = handler ? handler->target.get() : nullptr;
+    if (!target) return 0;
+    for (const auto& component : target->components())
+        if (auto* pickup = dynamic_cast<ItemController*>(component.get())) return pickup->item_id;
+    return 0;
+}
+
+// The stages the tap targets of a template tree lead to: a target's
+// leads_to, or the stage of an OnClickArrow(N) binding. Targets hidden in the
+// template count: a stage script may show them.
+void CollectWays(const engine::Value& node, std::set<int>& out, int depth) {
+    if (!node.IsMap() || depth > 32) return;
+    if (const engine::Value* include = node.Get("include"); include && include->IsScalar())
+        if (engine::TemplateRef t = engine::Template::Load(include->scalar))
+            CollectWays(t->root, out, depth + 1);
+    if (const engine::Value* components = node.Get("components"); components && components->IsList()) {
+        for (const engine::Value& component : components->list) {
+            const engine::Value* type = component.Get("type");
+            if (!type || type->scalar != "TapTarget") continue;
+            int to = -1;
+            if (const engine::Value* leads_to = component.Get("leads_to")) leads_to->AsInt(to);
+            const engine::Value* on_tap = component.Get("onTap");
+            const std::string bound = on_tap && on_tap->IsScalar() ? on_tap->scalar : "";
+            if (const size_t at = bound.find("OnClickArrow("); to <= 0 && at != std::string::npos)
+                to = std::atoi(bound.c_str() + at + std::strlen("OnClickArrow("));
+            if (to > 0) out.insert(to);
+        }
+    }
+    if (const engine::Value* children = node.Get("children"); children && children->IsList())
+        for (const engine::Value& child : children->list) CollectWays(child, out, depth + 1);
+}
+
+// The line the HUD logs when it records an ending type for the first time.
+constexpr const char* kEpilogueLog = "Epilogue: ";
+
+// The ending type of a game-over screen that came up without recording one
+// (the type had been reached before): the title picture it shows tells the
+// group (title 1 for types C to F, title 0 for A, B, G and H), and the type
+// is the one of that group already recorded. -1 when none or several are.
+int EndingFromScreen() {
+    UIController* hud = FindHud();
+    GameEndController* end =
+        hud && hud->goGameOver ? hud->goGameOver->GetComponent<GameEndController>() : nullptr;
+    if (!end || !end->imgType) return -1;
+    int title = -1;
+    for (size_t k = 0; k < end->spType.size() && title < 0; ++k)
+        if (end->spType[k] && end->imgType->sprite == end->spType[k]) title = static_cast<int>(k);
+    if (title != 0 && title != 1) return -1;
+    const UserProfile& profile = UserProfile::Instance();
+    int found = -1;
+    for (int type = Config::END_TYPE_A; type <= Config::END_TYPE_H; ++type) {
+        const bool shows_title_1 = type >= Config::END_TYPE_C && type <= Config::END_TYPE_F;
+        if ((title == 1) != shows_title_1 || !profile.GetEndingAchievement(type)) continue;
+        if (found != -1) return -1;
+        found = type;
+    }
+    return found;
 }
 
 std::string HeartState(int girl_id) {
@@ -334,7 +410,6 @@ bool ScriptRunner::Restart() {
     played_mark_ = 0;
     last_was_played_ = false;
     ended_type_ = 0;
-    world_.clear();
     engine::Platform::ClearQuitRequest();
     UserProfile::Instance() = UserProfile();
     return Start();
@@ -343,15 +418,27 @@ bool ScriptRunner::Restart() {
 void ScriptRunner::Frame() {
     runtime_->Step();
     ++frames_;
-    // The game-over screen shows the type the HUD logged as it recorded it;
-    // the record is kept only while the screen is up.
+    TrackGameOver();
+    if (options_.after_frame) options_.after_frame();
+}
+
+void ScriptRunner::TrackGameOver() {
+    // ShowGameOver records a type it meets for the first time, logs it and
+    // shows the screen in one call, so the line and the screen arrive in the
+    // same frame.
+    int recorded = 0;
     const auto& lines = log_->capture.Lines();
     for (; log_->scanned < lines.size(); ++log_->scanned) {
         const std::string& text = lines[log_->scanned].text;
-        if (text.rfind("Epilogue: ", 0) == 0) ended_type_ = std::atoi(text.c_str() + 10);
+        if (text.rfind(kEpilogueLog, 0) == 0) recorded = std::atoi(text.c_str() + std::strlen(kEpilogueLog));
     }
-    if (!GameOverShown()) ended_type_ = 0;
-    if (options_.after_frame) options_.after_frame();
+    if (!GameOverShown()) {
+        ended_type_ = 0;
+    } else if (recorded > 0) {
+        ended_type_ = recorded;
+    } else if (ended_type_ == 0) {
+        ended_type_ = EndingFromScreen();
+    }
 }
 
 bool ScriptRunner::Fail(const ScriptCommand& command, const std::string& message) {
@@ -480,6 +567,12 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         played_mark_ = audio_ ? audio_->plays().size() : 0;
         last_was_played_ = false;
     }
+    // A command that acts waits first for the game to take taps: after
+    // `wait` or `frames` a fade or a blocked sequence may still run.
+    const bool acts = c.kind == K::Tap || c.kind == K::Pick || c.kind == K::Use || c.kind == K::Select ||
+                      c.kind == K::Deselect || c.kind == K::Answer || c.kind == K::Arrow ||
+                      c.kind == K::Travel || c.kind == K::Back;
+    if (acts && !Settle(c, false)) return false;
     switch (c.kind) {
         case K::NewGame:
             return DoTitle(c, false);
@@ -505,11 +598,11 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         case K::Wait: {
             const int n = static_cast<int>(std::ceil(c.seconds / runtime_->frameTime() - 1e-4));
             for (int i = 0; i < n; ++i) Frame();
-            return Settle(c, false);
+            return true;
         }
         case K::Frames:
             for (int i = 0; i < c.number; ++i) Frame();
-            return Settle(c, false);
+            return true;
         case K::Back:
             engine::Input::QueueKey(engine::Key::Escape);
             return AfterAction(c);
@@ -598,12 +691,8 @@ bool ScriptRunner::DoTap(const ScriptCommand& c, const HandlerRef& handler) {
 bool ScriptRunner::DoPick(const ScriptCommand& c) {
     const std::string name = ItemConstantName(c.item);
     std::vector<TapTargetInfo> found;
-    for (TapTargetInfo& t : engine::Input::TapTargets()) {
-        if (!t.object) continue;
-        ItemController* pickup = t.object->GetComponentInParent<ItemController>();
-        if (pickup && pickup->item_id == c.item) found.push_back(std::move(t));
-    }
-    std::stable_partition(found.begin(), found.end(), [](const TapTargetInfo& t) { return !t.covered; });
+    for (TapTargetInfo& t : TargetsFor(HandlerRef{kPickupTap, {}, false}))
+        if (PickupItemOf(t) == c.item) found.push_back(std::move(t));
     if (!TapSingle(c, "the pickup of " + name, found)) return false;
     if (!AfterAction(c)) return false;
     ItemInfoController* question = nullptr;
@@ -771,6 +860,17 @@ bool ScriptRunner::TakeEdge(const ScriptCommand& c, const Edge& edge) {
     return AfterAction(c);
 }
 
+const std::vector<int>& ScriptRunner::TemplateWays(int stage_id) {
+    auto known = template_ways_.find(stage_id);
+    if (known != template_ways_.end()) return known->second;
+    std::set<int> to;
+    StageTemplateManager* table = StageTemplateManager::Instance.get();
+    if (engine::TemplateRef t = table ? table->GetStageTemplate(stage_id) : nullptr)
+        CollectWays(t->root, to, 0);
+    to.erase(stage_id);
+    return template_ways_[stage_id] = std::vector<int>(to.begin(), to.end());
+}
+
 bool ScriptRunner::DoTravel(const ScriptCommand& c) {
     if (!StageRoot()) return Fail(c, "no stage is up");
     const int goal = c.number;
@@ -778,6 +878,10 @@ bool ScriptRunner::DoTravel(const ScriptCommand& c) {
     std::string route = std::to_string(CurrentStage());
     // Ways found not to lead where they said, in this travel: stage -> edge key -> where it went.
     std::map<int, std::map<std::string, int>> found_out;
+    // The ways found open at each stage stood on in this travel; a stage not
+    // stood on is planned over the ways of its template, which a stage
+    // script may keep closed for now: on arrival the plan is made again.
+    std::map<int, std::vector<int>> open_at;
     auto key = [](const Edge& e) {
         return e.kind == Edge::Kind::Arrow ? "arrow " + e.direction : e.path + " " + e.handler.ToString();
     };
@@ -795,7 +899,9 @@ bool ScriptRunner::DoTravel(const ScriptCommand& c) {
             if (f != found_out[here].end()) e.to = f->second;
         }
         std::erase_if(ways, [&](const Edge& e) { return e.to == here; });
-        world_[here] = ways;
+        std::vector<int>& open_here = open_at[here];
+        open_here.clear();
+        for (const Edge& e : ways) open_here.push_back(e.to);
         if (here == goal) {
             report(hops);
             return true;
@@ -803,55 +909,47 @@ bool ScriptRunner::DoTravel(const ScriptCommand& c) {
         if (hops >= kMaxTravelHops)
             return Fail(c, "gave up after " + std::to_string(hops) + " hops without reaching " +
                                std::to_string(goal) + ": " + route);
-        // Breadth-first over the stages seen so far: the goal if a known way
-        // leads there, else the nearest way into a stage not yet seen.
-        std::map<int, std::pair<int, Edge>> came_from;  // stage -> (previous stage, edge taken)
-        std::deque<int> queue{here};
-        std::set<int> visited{here};
-        std::optional<Edge> first;
-        std::optional<std::vector<Edge>> frontier_path;
-        auto path_to = [&](int stage, std::vector<Edge> tail) {
-            for (int s = stage; s != here;) {
-                auto& [prev, e] = came_from.at(s);
-                tail.insert(tail.begin(), e);
-                s = prev;
-            }
-            return tail;
+
+        // Breadth-first: the fewest hops to the goal; the first hop is one of
+        // the ways open here.
+        auto ways_from = [&](int s) -> const std::vector<int>& {
+            auto seen = open_at.find(s);
+            return seen != open_at.end() ? seen->second : TemplateWays(s);
         };
-        while (!queue.empty() && !first) {
+        std::map<int, int> came_from{{here, here}};
+        std::deque<int> queue{here};
+        while (!queue.empty() && !came_from.count(goal)) {
             const int s = queue.front();
             queue.pop_front();
-            auto known = world_.find(s);
-            if (known == world_.end()) continue;
-            for (const Edge& e : known->second) {
-                if (visited.count(e.to)) continue;
-                if (e.to == goal) {
-                    first = path_to(s, {e}).front();
-                    break;
-                }
-                if (!world_.count(e.to)) {
-                    if (!frontier_path) frontier_path = path_to(s, {e});
-                    continue;
-                }
-                visited.insert(e.to);
-                came_from[e.to] = {s, e};
-                queue.push_back(e.to);
+            for (int to : ways_from(s)) {
+                if (came_from.count(to)) continue;
+                came_from[to] = s;
+                queue.push_back(to);
             }
         }
-        if (!first && frontier_path) first = frontier_path->front();
-        if (!first) {
-            std::string seen;
-            for (const auto& [s, edges] : world_) {
-                seen += "\n    " + std::to_string(s) + ":";
-                for (const Edge& e : edges) seen += " " + e.Describe() + " -> " + std::to_string(e.to) + ";";
-                if (edges.empty()) seen += " no way out";
+        if (!came_from.count(goal)) {
+            std::string within_reach;
+            for (const auto& [s, from] : came_from) {
+                within_reach += "\n    " + std::to_string(s) + (open_at.count(s) ? " (stood on):" : ":");
+                if (s == here)
+                    for (const Edge& e : ways)
+                        within_reach += " " + e.Describe() + " -> " + std::to_string(e.to) + ";";
+                else
+                    for (int to : ways_from(s)) within_reach += " -> " + std::to_string(to) + ";";
+                if (ways_from(s).empty()) within_reach += " no way out";
             }
             return Fail(c, "no way open from " + std::to_string(here) + " to " + std::to_string(goal) +
-                               "; route so far " + route + "; stages seen:" + seen);
+                               "; route so far " + route +
+                               "; the stages within reach and their ways:" + within_reach);
         }
-        if (!TakeEdge(c, *first)) return false;
+        int next = goal;
+        while (came_from.at(next) != here) next = came_from.at(next);
+        const Edge first =
+            *std::find_if(ways.begin(), ways.end(), [&](const Edge& e) { return e.to == next; });
+
+        if (!TakeEdge(c, first)) return false;
         const int arrived = CurrentStage();
-        if (arrived != first->to) found_out[here][key(*first)] = arrived;
+        if (arrived != first.to) found_out[here][key(first)] = arrived;
         if (arrived == here) {
             // The way did not open: close what it showed instead (a notice, a question).
             const std::string text = OpenDialogText();
@@ -863,10 +961,10 @@ bool ScriptRunner::DoTravel(const ScriptCommand& c) {
                     break;
                 }
             }
-            route += " (" + first->Describe() + " did not lead to " + std::to_string(first->to) +
+            route += " (" + first.Describe() + " did not lead to " + std::to_string(first.to) +
                      (text.empty() ? std::string() : "; it said " + StringValue(text).ToString()) + ")";
         } else {
-            route += " -(" + first->Describe() + ")-> " + std::to_string(arrived);
+            route += " -(" + first.Describe() + ")-> " + std::to_string(arrived);
         }
     }
 }
@@ -911,9 +1009,7 @@ std::vector<std::string> ScriptRunner::OpenWindows() const {
 }
 
 int ScriptRunner::EndedType() const {
-    if (!GameOverShown()) return 0;
-    // Shown, but an ending recorded before logs nothing: its type is unknown.
-    return ended_type_ != 0 ? ended_type_ : -1;
+    return GameOverShown() ? ended_type_ : 0;
 }
 
 bool ScriptRunner::ReadPath(const ScriptCommand& c, ExpectValue& out, std::string& message) {

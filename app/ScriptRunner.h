@@ -7,12 +7,15 @@
 //   runner.Start();                        // GameBoot: the title scene is up
 //   int status = runner.Run(script);       // 0 every command passed, 1 one failed
 //
-// Every command acts through the real input routing (taps at the centre of a
-// target's screen area), then runs frames until the game is settled: no scene
-// load or stage fade running, no dialog fading in, the input blocker down,
-// then until timed sequences, tweens and delayed calls are quiet (waited for
-// a few seconds at most, since some loop for ever). Each command has a frame
-// budget; running out of it is a failure, so a script never hangs.
+// Every command that acts waits first until the game takes taps (no scene
+// load or stage fade running, no dialog fading in, the input blocker down),
+// acts through the real input routing (taps at the centre of a target's
+// screen area), then runs frames until the game is settled again and timed
+// sequences, tweens and delayed calls are quiet (waited for a few seconds at
+// most, since some loop for ever). `wait` and `frames` run exactly the time
+// they name, so a check after them sees the game in mid-sequence. Each
+// command has a frame budget; running out of it is a failure, so a script
+// never hangs.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -71,7 +74,8 @@ public:
     bool Start();
     // A new launch on the same store: the runtime and everything the process
     // kept in memory (the profile's run-time flags and snapshots) go, the
-    // title scene comes up again. Played sounds and log lines are kept.
+    // title scene comes up again. The log lines and sounds recorded start
+    // afresh with the new launch.
     bool Restart();
 
     // Runs one command; false with error() set when it failed.
@@ -138,12 +142,17 @@ private:
 
     // The ways out of the current stage that work now.
     std::vector<Edge> WaysOut();
+    // The stages the template of a stage has ways to (its arrows and doors,
+    // shown in the template or not), for planning beyond the current stage.
+    const std::vector<int>& TemplateWays(int stage_id);
     bool TakeEdge(const ScriptCommand& command, const Edge& edge);
 
     int CurrentStage() const;
     std::string OpenDialogText() const;
     std::vector<std::string> OpenWindows() const;
     int EndedType() const;
+    // Follows the game-over screen after each frame (see ended_type_).
+    void TrackGameOver();
 
     ScriptRunnerOptions options_;
     // The temporary store folder made when no data_dir was given.
@@ -158,11 +167,14 @@ private:
     // run of consecutive `expect played` lines shares one window.
     size_t played_mark_ = 0;
     bool last_was_played_ = false;
-    // The epilogue type last shown on the game-over screen, read from the
-    // "Epilogue: " log line and the screen's visibility.
+    // The ending type the game-over screen shows: 0 while it is hidden; set
+    // when it comes up, from the "Epilogue: N" line the HUD logs as it
+    // records a type for the first time, else from the title picture shown
+    // and the endings already recorded (-1 when those leave more than one
+    // type possible).
     int ended_type_ = 0;
-    // travel: every stage seen with its ways out, kept for the whole run.
-    std::map<int, std::vector<Edge>> world_;
+    // travel: the ways each stage's template has, read once per stage.
+    std::map<int, std::vector<int>> template_ways_;
 };
 
 }  // namespace murkhold_app

@@ -1,12 +1,24 @@
 // The walkthrough script language: what each command line parses into, and
-// that every bad line is reported with the script's file and line.
+// that every bad line is reported with the script's file and line; then the
+// runner itself against the real game, where a walkthrough cannot reach the
+// state it needs (an ending's game-over screen, a check in mid-fade).
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "ScriptParser.h"
+#include "ScriptRunner.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TapTarget.h"
+#include "murk_b/Config.h"
+#include "murk_b/GameController.h"
 #include "murk_b/Item.h"
+#include "murk_b/ItemController.h"
+#include "murk_b/UI/UIController.h"
+#include "murk_b/UserProfile.h"
 
 using murkhold_app::CompareOp;
 using murkhold_app::ExpectValue;
@@ -202,3 +214,129 @@ TEST(ScriptRunner, AScriptStopsAtItsFirstBadLineAndCountsEveryLine) {
     EXPECT_FALSE(murkhold_app::LoadScript("/nonexistent/walk.mk", script, &error));
     EXPECT_NE(error.find("/nonexistent/walk.mk"), std::string::npos) << error;
 }
+
+// --- The runner against the real game -------------------------------------
+
+namespace {
+
+using Quenmark::Murkhold::GameController;
+using Quenmark::Murkhold::UIController;
+
+// A headless runner on a store of its own, in English.
+class ScriptRunnerPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        murkhold_app::ScriptRunnerOptions options;
+        options.lang = "en";
+        options.seed = 1;
+        options.has_seed = true;
+        options.out = options.err = sink = std::tmpfile();
+        runner.emplace(options);
+        ASSERT_TRUE(runner->Start()) << runner->error();
+    }
+    void TearDown() override {
+        runner.reset();
+        Quenmark::Murkhold::UserProfile::Instance() = Quenmark::Murkhold::UserProfile();
+        if (sink) std::fclose(sink);
+    }
+    // Runs one script line; the runner's message when it fails.
+    std::string Run(const std::string& line) {
+        std::optional<ScriptCommand> c;
+        std::string error;
+        if (!ParseLine(line, "runner.mk", ++line_no, c, &error) || !c) return "parse: " + error;
+        return runner->Execute(*c) ? "" : runner->error();
+    }
+    static UIController* Hud() {
+        engine::SceneObject* ui = engine::FindWithTag("ui");
+        return ui ? ui->GetComponent<UIController>() : nullptr;
+    }
+    // Plays into the main scene and lets an ending sequence show type `type`.
+    void ReachEnding(int type) {
+        ASSERT_EQ(Run("new-game"), "");
+        ASSERT_NE(Hud(), nullptr);
+        Hud()->ShowGameOver(type);
+        ASSERT_EQ(Run("frames 1"), "");
+    }
+    // Taps the game-over screen back to the title, once it takes taps.
+    void BackToTitle() {
+        ASSERT_EQ(Run("wait 3"), "");
+        ASSERT_EQ(Run("tap OnClickGameOver"), "");
+        ASSERT_EQ(Run("expect scene == 0"), "");
+    }
+
+    std::FILE* sink = nullptr;
+    std::optional<murkhold_app::ScriptRunner> runner;
+    int line_no = 0;
+};
+
+TEST_F(ScriptRunnerPlay, EndedIsTheTypeTheGameOverScreenShowsEveryTimeItIsReached) {
+    ASSERT_EQ(Run("new-game"), "");
+    EXPECT_EQ(Run("expect ended == 0"), "");
+
+    // The first time: the HUD records the type (and logs it).
+    Hud()->ShowGameOver(Config::END_TYPE_D);
+    ASSERT_EQ(Run("frames 1"), "");
+    EXPECT_EQ(Run("expect ended == 4"), "");
+    EXPECT_EQ(Run("expect log(Epilogue: 4) == 1"), "");
+    BackToTitle();
+    EXPECT_EQ(Run("expect ended == 0"), "");
+
+    // Again: nothing is recorded or logged, the screen still shows ending D.
+    ReachEnding(Config::END_TYPE_D);
+    EXPECT_EQ(Run("expect ended == 4"), "");
+    EXPECT_EQ(Run("expect log(Epilogue: 4) == 1"), "");
+    BackToTitle();
+
+    // An ending of the other title group, reached before, tells itself apart.
+    ReachEnding(Config::END_TYPE_G);
+    EXPECT_EQ(Run("expect ended == 7"), "");
+    BackToTitle();
+    ReachEnding(Config::END_TYPE_G);
+    EXPECT_EQ(Run("expect ended == 7"), "");
+    BackToTitle();
+
+    // Two endings of one title recorded before: the screen alone cannot
+    // tell which of them it is, and says so.
+    ReachEnding(Config::END_TYPE_C);
+    EXPECT_EQ(Run("expect ended == 3"), "");
+    BackToTitle();
+    ReachEnding(Config::END_TYPE_D);
+    const std::string failed = Run("expect ended == 4");
+    EXPECT_NE(failed.find("actual -1"), std::string::npos) << failed;
+}
+
+TEST_F(ScriptRunnerPlay, WaitAndFramesRunTheirTimeAndTheNextTapWaitsForTheFade) {
+    ASSERT_EQ(Run("new-game"), "");
+    ASSERT_EQ(Run("tap OnButtonClose"), "");
+    GameController::Instance->ChangeStage(35);
+    ASSERT_EQ(Run("frames 1"), "");
+    // Mid-fade: the check sees the change still running.
+    EXPECT_TRUE(GameController::Instance->is_scene_transition);
+    // The tap goes to the kitchen side's door once it is laid out.
+    EXPECT_EQ(Run("tap OnClickDoor"), "");
+    EXPECT_EQ(Run("expect stage == 32"), "");
+    EXPECT_EQ(Run("expect status.step_count == 2"), "");
+}
+
+TEST_F(ScriptRunnerPlay, PickTapsTheAreaBoundToThePickupOfTheItem) {
+    ASSERT_EQ(Run("new-game"), "");
+    ASSERT_EQ(Run("tap OnButtonClose"), "");
+    // A pickup whose tap area is an object of its own, beside it.
+    engine::SceneObject* stage = engine::FindWithTag("stage");
+    engine::SceneObject* pickaxe = engine::SceneObject::Create("Pickaxe", stage);
+    pickaxe->AddComponent<Quenmark::Murkhold::ItemController>()->item_id = Quenmark::Murkhold::Item::PICKAXE;
+    engine::SceneObject* area = engine::SceneObject::Create("PickaxeArea", stage);
+    area->transform().SetLocalPosition({-60, 120, 0});
+    area->AddComponent<engine::SpriteRenderer>()->sortingOrder = 50;
+    area->AddComponent<engine::BoxCollider2D>()->size = {30, 30};
+    auto* tap = area->AddComponent<engine::TapTarget>();
+    tap->onTap.target = pickaxe;
+    tap->onTap.method = "ClickItem";
+
+    EXPECT_EQ(Run("pick PICKAXE"), "");
+    EXPECT_EQ(Run("expect slots == [5,0,0,0]"), "");
+    const std::string none = Run("pick MATTRESS");
+    EXPECT_NE(none.find("no visible target for the pickup of MATTRESS"), std::string::npos) << none;
+}
+
+}  // namespace
