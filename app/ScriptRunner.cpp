@@ -196,31 +196,13 @@ void CollectWays(const engine::Value& node, std::set<int>& out, int depth) {
         for (const engine::Value& child : children->list) CollectWays(child, out, depth + 1);
 }
 
-// The line the HUD logs when it records an ending type for the first time.
-constexpr const char* kEpilogueLog = "Epilogue: ";
-
-// The ending type of a game-over screen that came up without recording one
-// (the type had been reached before): the title picture it shows tells the
-// group (title 1 for types C to F, title 0 for A, B, G and H), and the type
-// is the one of that group already recorded. -1 when none or several are.
-int EndingFromScreen() {
+// The ending type the game-over screen shows, as the HUD set it when it
+// showed the screen.
+int EndingOnScreen() {
     UIController* hud = FindHud();
     GameEndController* end =
         hud && hud->goGameOver ? hud->goGameOver->GetComponent<GameEndController>() : nullptr;
-    if (!end || !end->imgType) return -1;
-    int title = -1;
-    for (size_t k = 0; k < end->spType.size() && title < 0; ++k)
-        if (end->spType[k] && end->imgType->sprite == end->spType[k]) title = static_cast<int>(k);
-    if (title != 0 && title != 1) return -1;
-    const UserProfile& profile = UserProfile::Instance();
-    int found = -1;
-    for (int type = Config::END_TYPE_A; type <= Config::END_TYPE_H; ++type) {
-        const bool shows_title_1 = type >= Config::END_TYPE_C && type <= Config::END_TYPE_F;
-        if ((title == 1) != shows_title_1 || !profile.GetEndingAchievement(type)) continue;
-        if (found != -1) return -1;
-        found = type;
-    }
-    return found;
+    return end ? end->nEpilogueType : -1;
 }
 
 std::string HeartState(int girl_id) {
@@ -346,7 +328,6 @@ bool Compare(const ExpectValue& actual, CompareOp op, const ExpectValue& expecte
 
 struct ScriptRunner::LogCapture {
     engine::Log::Capture capture;
-    size_t scanned = 0;  // lines looked at for the game-over type
 };
 
 std::string ScriptRunner::Edge::Describe() const {
@@ -409,7 +390,6 @@ bool ScriptRunner::Restart() {
     audio_ = nullptr;
     played_mark_ = 0;
     last_was_played_ = false;
-    ended_type_ = 0;
     engine::Platform::ClearQuitRequest();
     UserProfile::Instance() = UserProfile();
     return Start();
@@ -418,27 +398,7 @@ bool ScriptRunner::Restart() {
 void ScriptRunner::Frame() {
     runtime_->Step();
     ++frames_;
-    TrackGameOver();
     if (options_.after_frame) options_.after_frame();
-}
-
-void ScriptRunner::TrackGameOver() {
-    // ShowGameOver records a type it meets for the first time, logs it and
-    // shows the screen in one call, so the line and the screen arrive in the
-    // same frame.
-    int recorded = 0;
-    const auto& lines = log_->capture.Lines();
-    for (; log_->scanned < lines.size(); ++log_->scanned) {
-        const std::string& text = lines[log_->scanned].text;
-        if (text.rfind(kEpilogueLog, 0) == 0) recorded = std::atoi(text.c_str() + std::strlen(kEpilogueLog));
-    }
-    if (!GameOverShown()) {
-        ended_type_ = 0;
-    } else if (recorded > 0) {
-        ended_type_ = recorded;
-    } else if (ended_type_ == 0) {
-        ended_type_ = EndingFromScreen();
-    }
 }
 
 bool ScriptRunner::Fail(const ScriptCommand& command, const std::string& message) {
@@ -1009,7 +969,7 @@ std::vector<std::string> ScriptRunner::OpenWindows() const {
 }
 
 int ScriptRunner::EndedType() const {
-    return GameOverShown() ? ended_type_ : 0;
+    return GameOverShown() ? EndingOnScreen() : 0;
 }
 
 bool ScriptRunner::ReadPath(const ScriptCommand& c, ExpectValue& out, std::string& message) {

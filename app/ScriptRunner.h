@@ -151,8 +151,6 @@ private:
     std::string OpenDialogText() const;
     std::vector<std::string> OpenWindows() const;
     int EndedType() const;
-    // Follows the game-over screen after each frame (see ended_type_).
-    void TrackGameOver();
 
     ScriptRunnerOptions options_;
     // The temporary store folder made when no data_dir was given.
@@ -167,12 +165,6 @@ private:
     // run of consecutive `expect played` lines shares one window.
     size_t played_mark_ = 0;
     bool last_was_played_ = false;
-    // The ending type the game-over screen shows: 0 while it is hidden; set
-    // when it comes up, from the "Epilogue: N" line the HUD logs as it
-    // records a type for the first time, else from the title picture shown
-    // and the endings already recorded (-1 when those leave more than one
-    // type possible).
-    int ended_type_ = 0;
     // travel: the ways each stage's template has, read once per stage.
     std::map<int, std::vector<int>> template_ways_;
 };

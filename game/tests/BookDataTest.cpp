@@ -57,7 +57,8 @@ TEST_F(BookDataOdd, StageListKeepsOrderAndDropsWhatIsNoBook) {
 }
 
 TEST_F(BookDataOdd, LockedEntryIsListedOnceItsBookIsCollected) {
-    Statuses some{.status = {{4, 1}, {5, 2}}};
+    Statuses some;
+    some.status = {{4, 1}, {5, 2}};
     EXPECT_EQ(books.GetRelatedID(1, some.Fn()), (std::vector<int>{3, 4, 5, 6, 7, 1023, 8}));
 }
 

@@ -63,8 +63,12 @@ protected:
         audio->AddComponent<engine::AudioSource>();
         auto* manager = audio->AddComponent<AudioManager>();
         manager->acAudio.assign(kSoundCount, nullptr);
-        for (int id = 1; id < kSoundCount; ++id)
-            manager->acAudio[id] = engine::AudioClip::Register({.name = SoundClip(id), .length = 0.2f});
+        for (int id = 1; id < kSoundCount; ++id) {
+            engine::AudioClip clip;
+            clip.name = SoundClip(id);
+            clip.length = 0.2f;
+            manager->acAudio[id] = engine::AudioClip::Register(clip);
+        }
     }
 
     // The sounds started since the last Clear, as sound ids (-1 for any other clip).

@@ -295,14 +295,13 @@ TEST_F(ScriptRunnerPlay, EndedIsTheTypeTheGameOverScreenShowsEveryTimeItIsReache
     EXPECT_EQ(Run("expect ended == 7"), "");
     BackToTitle();
 
-    // Two endings of one title recorded before: the screen alone cannot
-    // tell which of them it is, and says so.
+    // Two endings that share a title picture, both reached before, are still
+    // told apart: the screen keeps the type it was shown for.
     ReachEnding(Config::END_TYPE_C);
     EXPECT_EQ(Run("expect ended == 3"), "");
     BackToTitle();
     ReachEnding(Config::END_TYPE_D);
-    const std::string failed = Run("expect ended == 4");
-    EXPECT_NE(failed.find("actual -1"), std::string::npos) << failed;
+    EXPECT_EQ(Run("expect ended == 4"), "");
 }
 
 TEST_F(ScriptRunnerPlay, WaitAndFramesRunTheirTimeAndTheNextTapWaitsForTheFade) {

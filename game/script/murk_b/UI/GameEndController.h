@@ -18,6 +18,9 @@ class GameEndController : public engine::Component {
 public:
     engine::Ref<engine::Image> imgType;     // the ending's title
     std::vector<engine::SpriteRef> spType;  // title pictures by title number (0 to 3)
+    // The ending type of the screen as last shown (set by UIController.ShowGameOver;
+    // 0 before any). Read-only for everyone else.
+    int nEpilogueType = 0;
 
     // Shows title picture nType; a number without a picture leaves the title.
     void init(int nType);

@@ -286,6 +286,7 @@ GameEndController* UIController::GameEnd() const {
 void UIController::ShowGameOver(int nEpilogueType) {
     GameEndController* end = GameEnd();
     if (end) {
+        end->nEpilogueType = nEpilogueType;
         if (nEpilogueType >= Config::END_TYPE_C && nEpilogueType <= Config::END_TYPE_F)
             end->init(TITLE_SHELF_ENDING);
         else if (nEpilogueType == Config::END_TYPE_A || nEpilogueType == Config::END_TYPE_B ||
