@@ -2,6 +2,8 @@
 // and what reaches the backend (the recording one here) and when.
 #include <gtest/gtest.h>
 
+#include "FakeBindContext.h"
+
 #include <string>
 #include <vector>
 
@@ -391,17 +393,6 @@ TEST_F(AudioTest, ManifestErrorsNameTheFileAndTheEntryAndKeepTheValidClips) {
     EXPECT_EQ(errors, std::vector<std::string>{"wrong.yaml: expected a map with a list 'clips'"});
 }
 
-class FakeBindContext : public BindContext {
-public:
-    SceneObject* ResolveObject(const Value&) override { return nullptr; }
-    SceneObject& Self() override { return *self; }
-    void Error(const Value& at, const std::string& message) override {
-        errors.push_back(at.where + ": " + message);
-    }
-    bool Validating() const override { return true; }
-    SceneObject* self = nullptr;
-    std::vector<std::string> errors;
-};
 
 // A template sets the clip field by name; the registered class reads it.
 TEST_F(AudioTest, TemplateFieldNamesAClipAndAnUnknownNameIsAnError) {

@@ -3,6 +3,8 @@
 // from), and the point queries taps are routed by.
 #include <gtest/gtest.h>
 
+#include "FakeBindContext.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -411,17 +413,6 @@ TEST_F(PhysicsTest, BoxColliderTakesTheSpriteSizeUnlessGivenOne) {
     EXPECT_EQ(bare->size, (Vec2{1, 1}));
 }
 
-class FakeBindContext : public BindContext {
-public:
-    SceneObject* ResolveObject(const Value&) override { return nullptr; }
-    SceneObject& Self() override { return *self; }
-    void Error(const Value& at, const std::string& message) override {
-        errors.push_back(at.where + ": " + message);
-    }
-    bool Validating() const override { return true; }
-    SceneObject* self = nullptr;
-    std::vector<std::string> errors;
-};
 
 TEST_F(PhysicsTest, TemplatesNameBodyTypes) {
     const TypeInfo* type = ComponentRegistry::Instance().Find("Rigidbody2D");

@@ -2,6 +2,8 @@
 // texts, loading, and the shipped book text resource itself.
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
+
 #include <fstream>
 #include <map>
 #include <set>
@@ -17,16 +19,10 @@ using Quenmark::Murkhold::BookData;
 
 namespace {
 
-std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(MURKHOLD_TEST_DATA) + "/texts/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class BookDataOdd : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(books.LoadXml(ReadFixture("book_odd.xml"))); }
+    void SetUp() override { ASSERT_TRUE(books.LoadXml(ReadFixture("texts/book_odd.xml"))); }
     BookData books;
 };
 

@@ -2,6 +2,8 @@
 // conversion, reloading, and the shipped system text resource itself.
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,16 +14,10 @@
 
 namespace {
 
-std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(MURKHOLD_TEST_DATA) + "/texts/" + name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class SystemLangOdd : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(lang.LoadXml(ReadFixture("system_odd.xml"))); }
+    void SetUp() override { ASSERT_TRUE(lang.LoadXml(ReadFixture("texts/system_odd.xml"))); }
     SystemLang lang;
 };
 
