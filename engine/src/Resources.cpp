@@ -230,6 +230,28 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     return std::nullopt;
 }
 
+namespace {
+// A placeholder colour of its own for a sprite whose description names none:
+// a hue from a hash of its path, muted, so neighbouring shapes tell apart.
+Color ColorFromName(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    const float hue = static_cast<float>(h % 360u) / 60.0f;
+    const float v = 0.55f, sat = 0.45f;
+    const float c = v * sat, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0: r = c, g = x; break;
+        case 1: r = x, g = c; break;
+        case 2: g = c, b = x; break;
+        case 3: g = x, b = c; break;
+        case 4: r = x, b = c; break;
+        default: r = c, b = x; break;
+    }
+    return {r + m, g + m, b + m, 1};
+}
+}  // namespace
+
 SpriteRef Resources::LoadSprite(const std::string& path) {
     if (!CheckPath(path)) return nullptr;
     ResourceState& s = State();
@@ -242,6 +264,7 @@ SpriteRef Resources::LoadSprite(const std::string& path) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = path;
     sprite->label = std::filesystem::path(path).filename().string();
+    sprite->color = ColorFromName(path);
     bool has_size = false;
     if (!description.empty()) {
         if (!SpriteDescription(description, *sprite).Read(has_size)) return nullptr;

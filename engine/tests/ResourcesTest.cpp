@@ -110,6 +110,19 @@ TEST_F(ResourcesTest, SpriteDescriptionSetsEveryField) {
     EXPECT_EQ(key->color, Color(0, 0.5f, 1, 1));
 }
 
+TEST_F(ResourcesTest, ASpriteWithoutAColourGetsOneFromItsName) {
+    Write("s/lamp.sprite.yaml", "size: [10, 10]\n");
+    Write("s/rope.sprite.yaml", "size: [10, 10]\n");
+    SpriteRef lamp = Resources::LoadSprite("s/lamp");
+    SpriteRef rope = Resources::LoadSprite("s/rope");
+    ASSERT_TRUE(lamp && rope);
+    EXPECT_NE(lamp->color, Color(1, 1, 1, 1)) << "not the plain white of a stated-less default";
+    EXPECT_NE(lamp->color, rope->color);
+    EXPECT_EQ(lamp->color.a, 1.0f);
+    Resources::ClearCache();
+    EXPECT_EQ(Resources::LoadSprite("s/lamp")->color, lamp->color) << "the same name always gives the same colour";
+}
+
 TEST_F(ResourcesTest, BadSpritesFailWithTheFileAndKeyNamed) {
     const std::pair<std::string, const char*> descriptions[] = {
         {"size: [10, 10]\ncolour: red\n", "colour: unknown key"},

@@ -12,7 +12,8 @@
 //   size: [640, 360]         # pixels, width and height; required without a .png
 //   pixels_per_unit: 100     # pixels per world unit; default 100
 //   pivot: [0.5, 0.5]        # the sprite's origin, 0..1 from the bottom left; default centre
-//   color: "#c03030"         # placeholder colour: "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1
+//   color: "#c03030"         # placeholder colour: "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1;
+//                            # without it, a muted colour derived from the sprite's path
 //   label: caution text      # placeholder caption; default the last part of the path
 //
 // Any other key, or a value of the wrong kind, is an error naming the file
