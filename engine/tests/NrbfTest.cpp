@@ -86,7 +86,7 @@ struct MemberSpec {
 };
 
 // The parts of a stream, laid out as the writer does unless a test changes them.
-struct StreamSpec {
+struct StreamLayout {
     std::int32_t root = 1;
     std::int32_t major = 1, minor = 0;
     std::int32_t library_id = 2;
@@ -130,7 +130,7 @@ bool Read(const Bytes& stream, Sample& out, std::string* error = nullptr) {
 TEST(Nrbf, WriterLaysOutHeaderLibraryClassValuesArraysAndEnd) {
     Bytes out;
     SampleClass().Write(kWritten, out);
-    EXPECT_EQ(out, StreamSpec{}.Build());
+    EXPECT_EQ(out, StreamLayout{}.Build());
     EXPECT_EQ(out.size(), SampleClass().StreamSize());
     const auto prefix = SampleClass().Prefix();
     EXPECT_TRUE(std::equal(prefix.begin(), prefix.end(), out.begin()));
@@ -168,7 +168,7 @@ TEST(Nrbf, TextFormAgreesWithBase64OverTheStream) {
         EXPECT_EQ(text, engine::Base64::Encode(stream));
     }
 
-    const std::string good = engine::Base64::Encode(StreamSpec{}.Build());
+    const std::string good = engine::Base64::Encode(StreamLayout{}.Build());
     const std::size_t prefix_text = SampleClass().Prefix().size() / 3 * 4;
     std::vector<std::string> texts = {good, "", good.substr(0, prefix_text), good.substr(0, prefix_text) + "A===",
                                       good.substr(0, prefix_text + 2), good + "AAAA", good.substr(0, good.size() - 4)};
@@ -197,10 +197,10 @@ TEST(Nrbf, TextFormAgreesWithBase64OverTheStream) {
 // --- Reader leniency -----------------------------------------------------------
 
 TEST(Nrbf, ReaderTakesAStreamFromAnotherBuildOfTheClass) {
-    StreamSpec spec;
-    spec.library = "Other, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null";
+    StreamLayout layout;
+    layout.library = "Other, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null";
     // Members reordered, members the class does not know, and "last" missing.
-    spec.members = {
+    layout.members = {
         {"weights", kPrimitiveArray, {kDouble}, Ref(20)},
         {"flags", kPrimitiveArray, {kBool}, Ref(4)},
         {"note", kString, {}, Cat({{6}, I32(21), Str("left behind")})},
@@ -213,15 +213,15 @@ TEST(Nrbf, ReaderTakesAStreamFromAnotherBuildOfTheClass) {
     };
     // Arrays before and after the class record, one longer and one shorter
     // than the member, plus an array nobody refers to.
-    spec.before_class = ArrayRecord(20, 2, kDouble, Cat({I32(0), I32(0), I32(0), I32(0)}));
-    spec.after_class = Cat({ArrayRecord(4, 1, kBool, {1}), ArrayRecord(3, 5, kInt32, Ints({10, 20, 30, 40, 50})),
+    layout.before_class = ArrayRecord(20, 2, kDouble, Cat({I32(0), I32(0), I32(0), I32(0)}));
+    layout.after_class = Cat({ArrayRecord(4, 1, kBool, {1}), ArrayRecord(3, 5, kInt32, Ints({10, 20, 30, 40, 50})),
                             ArrayRecord(30, 1, kInt32, Ints({99}))});
-    spec.end = {11, 0xff, 0xff};  // bytes after the end record are not read
+    layout.end = {11, 0xff, 0xff};  // bytes after the end record are not read
 
     Sample s;
     s.flags = {false, true};
     std::string error;
-    ASSERT_TRUE(Read(spec.Build(), s, &error)) << error;
+    ASSERT_TRUE(Read(layout.Build(), s, &error)) << error;
     EXPECT_EQ(s.count, -3);
     EXPECT_TRUE(s.open);
     EXPECT_EQ(s.slots, (std::array<std::int32_t, 3>{10, 20, 30}));
@@ -230,24 +230,24 @@ TEST(Nrbf, ReaderTakesAStreamFromAnotherBuildOfTheClass) {
 }
 
 TEST(Nrbf, ReaderKeepsANullArrayMemberAsItWas) {
-    StreamSpec spec;
-    spec.members[2].value = {10};
-    spec.after_class = ArrayRecord(4, 2, kBool, {1, 1});
+    StreamLayout layout;
+    layout.members[2].value = {10};
+    layout.after_class = ArrayRecord(4, 2, kBool, {1, 1});
     Sample s;
     s.slots = {4, 5, 6};
     std::string error;
-    ASSERT_TRUE(Read(spec.Build(), s, &error)) << error;
+    ASSERT_TRUE(Read(layout.Build(), s, &error)) << error;
     EXPECT_EQ(s.slots, (std::array<std::int32_t, 3>{4, 5, 6}));
     EXPECT_EQ(s.flags, (std::array<bool, 2>{true, true}));
 }
 
 TEST(Nrbf, ReaderTakesAnArrayWrittenInPlaceOfItsReference) {
-    StreamSpec spec;
-    spec.members[2].value = ArrayRecord(3, 3, kInt32, Ints({7, 8, 9}));
-    spec.after_class = ArrayRecord(4, 2, kBool, {0, 1});
+    StreamLayout layout;
+    layout.members[2].value = ArrayRecord(3, 3, kInt32, Ints({7, 8, 9}));
+    layout.after_class = ArrayRecord(4, 2, kBool, {0, 1});
     Sample s;
     std::string error;
-    ASSERT_TRUE(Read(spec.Build(), s, &error)) << error;
+    ASSERT_TRUE(Read(layout.Build(), s, &error)) << error;
     EXPECT_EQ(s.slots, (std::array<std::int32_t, 3>{7, 8, 9}));
     EXPECT_EQ(s.flags, (std::array<bool, 2>{false, true}));
 }
@@ -255,11 +255,11 @@ TEST(Nrbf, ReaderTakesAnArrayWrittenInPlaceOfItsReference) {
 // --- Reader errors -------------------------------------------------------------
 
 TEST(Nrbf, ReaderRejectsMalformedStreams) {
-    const Bytes valid = StreamSpec{}.Build();
-    const auto with = [](const std::function<void(StreamSpec&)>& change) {
-        StreamSpec spec;
-        change(spec);
-        return spec.Build();
+    const Bytes valid = StreamLayout{}.Build();
+    const auto with = [](const std::function<void(StreamLayout&)>& change) {
+        StreamLayout layout;
+        change(layout);
+        return layout.Build();
     };
     const struct {
         const char* name;
@@ -269,70 +269,70 @@ TEST(Nrbf, ReaderRejectsMalformedStreams) {
         {"empty", {}, "the stream is empty"},
         {"no header", {5, 1, 0, 0, 0}, "not a serialization header"},
         {"header cut short", {0, 1, 0}, "inside the serialization header"},
-        {"other version", with([](StreamSpec& s) { s.major = 2; }), "unsupported stream version 2.0"},
+        {"other version", with([](StreamLayout& s) { s.major = 2; }), "unsupported stream version 2.0"},
         {"end record missing", Bytes(valid.begin(), valid.end() - 1), "before its end record"},
-        {"unknown record type", with([](StreamSpec& s) { s.end = {0x7f}; }), "unknown record type 127"},
-        {"unsupported record type", with([](StreamSpec& s) { s.end = Cat({{1}, I32(9), I32(1)}); }),
+        {"unknown record type", with([](StreamLayout& s) { s.end = {0x7f}; }), "unknown record type 127"},
+        {"unsupported record type", with([](StreamLayout& s) { s.end = Cat({{1}, I32(9), I32(1)}); }),
          "unsupported record type 1 (class with id)"},
-        {"second header", with([](StreamSpec& s) { s.end = {0}; }), "second serialization header"},
+        {"second header", with([](StreamLayout& s) { s.end = {0}; }), "second serialization header"},
         {"known member of the wrong type",
-         with([](StreamSpec& s) { s.members[0] = {"count", kPrimitive, {kBool}, {1}}; }),
+         with([](StreamLayout& s) { s.members[0] = {"count", kPrimitive, {kBool}, {1}}; }),
          "member count is stored as Boolean, but the class holds Int32"},
         {"scalar stored as array",
-         with([](StreamSpec& s) { s.members[4] = {"last", kPrimitiveArray, {kInt32}, {10}}; }),
+         with([](StreamLayout& s) { s.members[4] = {"last", kPrimitiveArray, {kInt32}, {10}}; }),
          "member last is stored as Int32 array, but the class holds Int32"},
         {"array stored as string",
-         with([](StreamSpec& s) { s.members[2] = {"slots", kString, {}, {10}}; }),
+         with([](StreamLayout& s) { s.members[2] = {"slots", kString, {}, {10}}; }),
          "member slots is stored as String, but the class holds Int32 array"},
         {"negative array length",
-         with([](StreamSpec& s) { s.after_class = ArrayRecord(3, -1, kInt32, {}); }), "negative length -1"},
+         with([](StreamLayout& s) { s.after_class = ArrayRecord(3, -1, kInt32, {}); }), "negative length -1"},
         {"array length above the limit",
-         with([](StreamSpec& s) { s.after_class = ArrayRecord(3, 0x7fffffff, kInt32, {}); }), "above the limit"},
+         with([](StreamLayout& s) { s.after_class = ArrayRecord(3, 0x7fffffff, kInt32, {}); }), "above the limit"},
         {"array longer than the stream",
-         with([](StreamSpec& s) { s.after_class = ArrayRecord(3, 1 << 20, kInt32, Ints({1})); }),
+         with([](StreamLayout& s) { s.after_class = ArrayRecord(3, 1 << 20, kInt32, Ints({1})); }),
          "inside a primitive array's elements"},
         {"array of an impossible element type",
-         with([](StreamSpec& s) { s.after_class = ArrayRecord(3, 1, 17, {0}); }), "which no value can have"},
+         with([](StreamLayout& s) { s.after_class = ArrayRecord(3, 1, 17, {0}); }), "which no value can have"},
         {"object id defined twice",
-         with([](StreamSpec& s) {
+         with([](StreamLayout& s) {
              s.after_class = Cat({ArrayRecord(3, 3, kInt32, Ints({1, 2, 3})), ArrayRecord(3, 2, kBool, {1, 0})});
          }),
          "object id 3 is defined twice"},
         {"array id equal to the root's",
-         with([](StreamSpec& s) { s.after_class = ArrayRecord(1, 3, kInt32, Ints({1, 2, 3})); }),
+         with([](StreamLayout& s) { s.after_class = ArrayRecord(1, 3, kInt32, Ints({1, 2, 3})); }),
          "object id 1 is defined twice"},
         {"reference never defined",
-         with([](StreamSpec& s) { s.after_class = ArrayRecord(3, 3, kInt32, Ints({1, 2, 3})); }),
+         with([](StreamLayout& s) { s.after_class = ArrayRecord(3, 3, kInt32, Ints({1, 2, 3})); }),
          "member flags refers to object 4, which the stream never defines"},
-        {"reference to the object itself", with([](StreamSpec& s) { s.members[2].value = Ref(1); }),
+        {"reference to the object itself", with([](StreamLayout& s) { s.members[2].value = Ref(1); }),
          "member slots refers to object 1, which is not an array of Int32"},
         {"reference to an array of another type",
-         with([](StreamSpec& s) {
+         with([](StreamLayout& s) {
              s.after_class = Cat({ArrayRecord(3, 3, kBool, {1, 0, 1}), ArrayRecord(4, 2, kBool, {1, 0})});
          }),
          "member slots refers to object 3, which is not an array of Int32"},
-        {"string value for an array member", with([](StreamSpec& s) { s.members[3].value = Cat({{6}, I32(8), Str("x")}); }),
+        {"string value for an array member", with([](StreamLayout& s) { s.members[3].value = Cat({{6}, I32(8), Str("x")}); }),
          "has a value record of type 6"},
-        {"other class", with([](StreamSpec& s) { s.class_name = "Test.Other"; }), "holds class 'Test.Other'"},
-        {"library never defined", with([](StreamSpec& s) { s.class_library = 9; }), "names library 9"},
-        {"library defined twice", with([](StreamSpec& s) { s.before_class = Cat({{12}, I32(2), Str("Again")}); }),
+        {"other class", with([](StreamLayout& s) { s.class_name = "Test.Other"; }), "holds class 'Test.Other'"},
+        {"library never defined", with([](StreamLayout& s) { s.class_library = 9; }), "names library 9"},
+        {"library defined twice", with([](StreamLayout& s) { s.before_class = Cat({{12}, I32(2), Str("Again")}); }),
          "library id 2 is defined twice"},
-        {"second class record", with([](StreamSpec& s) { s.end = StreamSpec{}.Build(); s.end.erase(s.end.begin(), s.end.begin() + 17 + 9); }),
+        {"second class record", with([](StreamLayout& s) { s.end = StreamLayout{}.Build(); s.end.erase(s.end.begin(), s.end.begin() + 17 + 9); }),
          "second class record"},
-        {"negative member count", with([](StreamSpec& s) { s.member_count = I32(-1); }), "has -1 members"},
-        {"member count above the limit", with([](StreamSpec& s) { s.member_count = I32(1 << 30); }),
+        {"negative member count", with([](StreamLayout& s) { s.member_count = I32(-1); }), "has -1 members"},
+        {"member count above the limit", with([](StreamLayout& s) { s.member_count = I32(1 << 30); }),
          "has 1073741824 members"},
-        {"member count beyond the stream", with([](StreamSpec& s) { s.member_count = I32(60000); }),
+        {"member count beyond the stream", with([](StreamLayout& s) { s.member_count = I32(60000); }),
          "inside the class record's members"},
-        {"member named twice", with([](StreamSpec& s) { s.members[4].name = "count"; }), "member count appears twice"},
-        {"unknown member type", with([](StreamSpec& s) { s.members[0].binary_type = 9; }), "unknown member type 9"},
-        {"impossible primitive type", with([](StreamSpec& s) { s.members.push_back({"x", kPrimitive, {18}, {}}); }),
+        {"member named twice", with([](StreamLayout& s) { s.members[4].name = "count"; }), "member count appears twice"},
+        {"unknown member type", with([](StreamLayout& s) { s.members[0].binary_type = 9; }), "unknown member type 9"},
+        {"impossible primitive type", with([](StreamLayout& s) { s.members.push_back({"x", kPrimitive, {18}, {}}); }),
          "member x has primitive type 18"},
-        {"overlong string length", with([](StreamSpec& s) { s.end = Cat({{6}, I32(9), {0x80, 0x80, 0x80, 0x80, 0x10}}); }),
+        {"overlong string length", with([](StreamLayout& s) { s.end = Cat({{6}, I32(9), {0x80, 0x80, 0x80, 0x80, 0x10}}); }),
          "not a valid 31-bit length"},
-        {"string longer than the stream", with([](StreamSpec& s) { s.end = Cat({{6}, I32(9), {0x7f, 'a'}}); }),
+        {"string longer than the stream", with([](StreamLayout& s) { s.end = Cat({{6}, I32(9), {0x7f, 'a'}}); }),
          "inside a string record"},
-        {"root is not the class record", with([](StreamSpec& s) { s.root = 5; }), "header names root object 5"},
+        {"root is not the class record", with([](StreamLayout& s) { s.root = 5; }), "header names root object 5"},
         {"no class record", Cat({{0}, I32(1), I32(-1), I32(1), I32(0), {12}, I32(2), Str("Lib"), {11}}),
          "holds no object of class 'Test.Sample'"},
     };
@@ -345,7 +345,7 @@ TEST(Nrbf, ReaderRejectsMalformedStreams) {
 }
 
 TEST(Nrbf, ReaderFailsCleanlyOnEveryTruncationAndOnDamagedBytes) {
-    const Bytes valid = StreamSpec{}.Build();
+    const Bytes valid = StreamLayout{}.Build();
     for (std::size_t n = 0; n < valid.size(); ++n) {
         Sample s;
         std::string error;
