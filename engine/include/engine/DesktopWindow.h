@@ -3,7 +3,7 @@
 // 9:16 and letterboxed inside a resizable window, drawn at the window's
 // full pixel density. The picture's size in pixels is the game's screen
 // (Platform::ScreenWidth/Height). Mouse clicks and touches become taps at
-// the point pressed, Escape (and the Android-style back key) is the back key,
+// the point pressed, Escape (and a back key where the keyboard has one) is the back key,
 // focus changes reach Platform::NotifyFocusChanged.
 //
 // Offscreen, there is no window: the frame is drawn by SDL's software
