@@ -1,5 +1,8 @@
 #include "SdlTextRenderer.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -18,8 +21,8 @@ constexpr uint64_t kKeepFrames = 120;
 constexpr int kMaxPixelSize = 512;
 
 // UTF-8 to code points; a malformed byte becomes U+FFFD and decoding goes on.
-std::vector<uint32_t> Decode(const std::string& s) {
-    std::vector<uint32_t> out;
+std::u32string Decode(const std::string& s) {
+    std::u32string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
@@ -29,7 +32,7 @@ std::vector<uint32_t> Decode(const std::string& s) {
             ++i;
             continue;
         }
-        uint32_t c = extra == 0 ? b : b & (0x3f >> extra);
+        char32_t c = extra == 0 ? b : b & (0x3f >> extra);
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
             const auto n = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
@@ -50,7 +53,7 @@ std::vector<uint32_t> Decode(const std::string& s) {
     return out;
 }
 
-void Encode(uint32_t c, std::string& out) {
+void Encode(char32_t c, std::string& out) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -70,14 +73,148 @@ void Encode(uint32_t c, std::string& out) {
 
 // Characters between which a line may break without a space: kana, kanji,
 // CJK punctuation and full-width forms.
-bool IsCjk(uint32_t c) {
+bool IsCjk(char32_t c) {
     return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef) ||
            (c >= 0x20000 && c <= 0x2fa1f);
 }
 
-bool IsSpace(uint32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+
+// Characters a Japanese line may not start with: closing brackets and
+// quotes, the comma, full stop and middle dot, iteration marks, the
+// prolonged sound mark, small kana, and the exclamation, question and
+// ellipsis marks, in their full-width, half-width and ASCII forms. The
+// rule only ever applies next to CJK text: anywhere else these characters
+// are inside a word, which wraps as a whole.
+bool NeverStartsLine(char32_t c) {
+    static constexpr std::u32string_view kSet =
+        U"\u3001\u3002\uff0c\uff0e\u30fb\uff1a\uff1b\uff01\uff1f\u203c\u2047\u2048\u2049\u2025\u2026"
+        U"\uff09\u3015\uff3d\uff5d\u3009\u300b\u300d\u300f\u3011\u3019\u3017\u301f\u2019\u201d\uff60\u00bb"
+        U"\u30fd\u30fe\u309d\u309e\u3005\u303b\u30fc\u30a0\u301c"
+        U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308e\u3095\u3096"
+        U"\u30a1\u30a3\u30a5\u30a7\u30a9\u30c3\u30e3\u30e5\u30e7\u30ee\u30f5\u30f6"
+        U"\uff61\uff63\uff64\uff65\uff70"
+        U",.!?:;)]}";
+    return kSet.find(c) != std::u32string_view::npos || (c >= 0x31f0 && c <= 0x31ff) ||  // small kana extension
+           (c >= 0xff67 && c <= 0xff6f);                                                   // half-width small kana
+}
+
+// Opening brackets and quotes, which may not end a line.
+bool NeverEndsLine(char32_t c) {
+    static constexpr std::u32string_view kSet =
+        U"\uff08\u3014\uff3b\uff5b\u3008\u300a\u300c\u300e\u3010\u3018\u3016\u301d\u2018\u201c\uff5f\u00ab"
+        U"\uff62([{";
+    return kSet.find(c) != std::u32string_view::npos;
+}
+
+// A piece no line breaks inside: a run of spaces, a word, or one CJK
+// character, together with the pieces the line-start and line-end rules
+// hold to it (so "「" goes on with the character after it and "。" stays
+// with the one before).
+struct Unit {
+    size_t begin;
+    size_t end;
+    bool space;
+    bool cjk;  // holds a CJK character
+};
+
+std::vector<Unit> Units(std::u32string_view chars) {
+    std::vector<Unit> units;
+    for (size_t i = 0; i < chars.size();) {
+        size_t j = i + 1;
+        const bool space = IsSpace(chars[i]);
+        if (space)
+            while (j < chars.size() && IsSpace(chars[j])) ++j;
+        else if (!IsCjk(chars[i]))
+            while (j < chars.size() && !IsSpace(chars[j]) && !IsCjk(chars[j])) ++j;
+        // A word only starts after a space or a CJK character, so a piece
+        // held to the one before always touches CJK text.
+        const bool held = !space && !units.empty() && !units.back().space &&
+                          (NeverStartsLine(chars[i]) || NeverEndsLine(chars[i - 1]));
+        if (held) {
+            units.back().end = j;
+            units.back().cjk = units.back().cjk || IsCjk(chars[i]);
+        } else {
+            units.push_back({i, j, space, !space && IsCjk(chars[i])});
+        }
+        i = j;
+    }
+    return units;
+}
+
+// Where a unit ends for the test whether it fits: a Japanese unit's last
+// character is left out when it may not start a line, so "。" or "」" hangs
+// one character past the line's width rather than push the character
+// before it onto the next line.
+size_t Reach(std::u32string_view chars, const Unit& u) {
+    return u.cjk && NeverStartsLine(chars[u.end - 1]) ? u.end - 1 : u.end;
+}
+
+// One paragraph (no line feeds) filled greedily into `lines`; an empty
+// paragraph is one empty line.
+void FillParagraph(std::u32string_view chars, int width, const SdlTextRenderer::MeasureFn& measure,
+                   std::vector<std::string>& lines) {
+    const size_t first_line = lines.size();
+    size_t line_begin = 0, line_end = 0;
+    auto flush = [&] {
+        while (line_end > line_begin && IsSpace(chars[line_end - 1])) --line_end;
+        std::string utf8;
+        for (size_t k = line_begin; k < line_end; ++k) Encode(chars[k], utf8);
+        lines.push_back(std::move(utf8));
+    };
+    const std::vector<Unit> units = Units(chars);
+    for (size_t n = 0; n < units.size();) {
+        Unit u = units[n];
+        if (u.begin < line_end) u.begin = line_end;  // the rest of a unit cut below
+        const bool line_empty = line_end == line_begin;
+        if (u.space && line_empty && lines.size() > first_line) {  // no spaces at the start of a wrapped line
+            line_begin = line_end = u.end;
+            ++n;
+            continue;
+        }
+        if (width <= 0 || measure(chars.substr(line_begin, Reach(chars, u) - line_begin)) <= width) {
+            line_end = u.end;
+            ++n;
+            continue;
+        }
+        if (!line_empty) {
+            flush();
+            line_begin = line_end = u.begin;  // the unit starts the next line (spaces are dropped there)
+            continue;
+        }
+        // Alone on its line and still too wide: as many characters as fit
+        // (at least one); the rest of the unit starts the next line.
+        size_t k = u.begin + 1;
+        while (k < u.end && measure(chars.substr(u.begin, k + 1 - u.begin)) <= width) ++k;
+        line_end = k;
+        flush();
+        line_begin = line_end = k;
+        if (k == u.end) ++n;
+    }
+    if (line_end > line_begin || lines.size() == first_line) flush();
+}
+
+// The text's paragraphs, without their line feeds and carriage returns; a
+// line feed at the very end starts no paragraph.
+std::vector<std::u32string> Paragraphs(const std::string& text) {
+    std::u32string chars = Decode(text);
+    std::erase(chars, U'\r');
+    std::vector<std::u32string> paragraphs;
+    for (size_t begin = 0; begin < chars.size();) {
+        const size_t feed = std::min(chars.find(U'\n', begin), chars.size());
+        paragraphs.push_back(chars.substr(begin, feed - begin));
+        begin = feed + 1;
+    }
+    return paragraphs;
+}
 
 }  // namespace
+
+std::vector<std::string> SdlTextRenderer::SplitLines(const std::string& text, int width, const MeasureFn& measure) {
+    std::vector<std::string> lines;
+    for (const std::u32string& paragraph : Paragraphs(text)) FillParagraph(paragraph, width, measure, lines);
+    return lines;
+}
 
 std::string SdlTextRenderer::FindFont(const char* file_name) {
     static const char* const kKnown[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/opentype/noto/",
@@ -151,9 +288,10 @@ struct Run {
 };
 }  // namespace
 
-int SdlTextRenderer::Measure(const std::vector<uint32_t>& chars, size_t begin, size_t end, int size, bool bold) {
+int SdlTextRenderer::Measure(std::u32string_view chars, int size, bool bold) {
     int width = 0;
-    size_t i = begin;
+    const size_t end = chars.size();
+    size_t i = 0;
     while (i < end) {
         const int family = (LatinHas(chars[i]) || !HasJapaneseFont()) ? 0 : 1;
         std::string utf8;
@@ -164,9 +302,9 @@ int SdlTextRenderer::Measure(const std::vector<uint32_t>& chars, size_t begin, s
     return width;
 }
 
-SDL_Surface* SdlTextRenderer::RenderLine(const std::vector<uint32_t>& line, int size, bool bold) {
+SDL_Surface* SdlTextRenderer::RenderLine(std::u32string_view line, int size, bool bold) {
     std::vector<Run> runs;
-    for (uint32_t c : line) {
+    for (char32_t c : line) {
         const int family = (LatinHas(c) || !HasJapaneseFont()) ? 0 : 1;
         if (runs.empty() || runs.back().family != family) runs.push_back({family, {}});
         Encode(c, runs.back().utf8);
@@ -222,63 +360,15 @@ TextBlock SdlTextRenderer::Layout(const std::string& text, int pixel_size, bool 
     }
     TextBlock block;
     if (!text.empty() && HasLatinFont() && ttf_ready_) {
-        const std::vector<uint32_t> chars = Decode(text);
-        // Greedy filling: break after a space or between CJK characters;
-        // a word wider than the line is broken between characters.
-        std::vector<std::vector<uint32_t>> lines;
-        std::vector<uint32_t> line;
-        auto flush = [&] {
-            while (!line.empty() && IsSpace(line.back())) line.pop_back();
-            lines.push_back(line);
-            line.clear();
-        };
-        size_t i = 0;
-        while (i < chars.size()) {
-            if (chars[i] == '\n') {
-                flush();
-                ++i;
-                continue;
-            }
-            if (chars[i] == '\r') {
-                ++i;
-                continue;
-            }
-            // The next unit: a space, one CJK character, or a word.
-            size_t j = i + 1;
-            if (!IsSpace(chars[i]) && !IsCjk(chars[i]))
-                while (j < chars.size() && chars[j] != '\n' && !IsSpace(chars[j]) && !IsCjk(chars[j])) ++j;
-            std::vector<uint32_t> candidate = line;
-            candidate.insert(candidate.end(), chars.begin() + static_cast<long>(i), chars.begin() + static_cast<long>(j));
-            if (wrap_width <= 0 || Measure(candidate, 0, candidate.size(), pixel_size, bold) <= wrap_width) {
-                line = std::move(candidate);
-                i = j;
-                continue;
-            }
-            if (IsSpace(chars[i]) && !line.empty()) {  // the space ends the line
-                flush();
-                i = j;
-                continue;
-            }
-            if (!line.empty()) {
-                flush();
-                continue;
-            }
-            // Alone on its line and still too wide: as many characters as fit.
-            size_t k = i + 1;
-            while (k < j && Measure(chars, i, k + 1, pixel_size, bold) <= wrap_width) ++k;
-            line.assign(chars.begin() + static_cast<long>(i), chars.begin() + static_cast<long>(k));
-            flush();
-            i = k;
-        }
-        if (!line.empty()) flush();
-
+        const std::vector<std::string> lines = SplitLines(
+            text, wrap_width, [&](std::u32string_view run) { return Measure(run, pixel_size, bold); });
         TTF_Font* latin = Font(0, bold, pixel_size);
         const int skip = latin ? TTF_FontLineSkip(latin) : pixel_size;
         const int advance = std::max(1, static_cast<int>(std::lround(skip * line_spacing)));
         std::vector<SDL_Surface*> rendered;
         int width = 0, height = 0;
         for (size_t n = 0; n < lines.size(); ++n) {
-            SDL_Surface* s = lines[n].empty() ? nullptr : RenderLine(lines[n], pixel_size, bold);
+            SDL_Surface* s = lines[n].empty() ? nullptr : RenderLine(Decode(lines[n]), pixel_size, bold);
             rendered.push_back(s);
             if (s) width = std::max(width, s->w);
             const int line_bottom = static_cast<int>(n) * advance + (s ? s->h : skip);
@@ -315,15 +405,13 @@ TextBlock SdlTextRenderer::Layout(const std::string& text, int pixel_size, bool 
 int SdlTextRenderer::WidestUnit(const std::string& text, int pixel_size, bool bold) {
     if (!HasLatinFont() || !ttf_ready_) return 0;
     pixel_size = std::clamp(pixel_size, 1, kMaxPixelSize);
-    const std::vector<uint32_t> chars = Decode(text);
     int widest = 0;
-    for (size_t i = 0; i < chars.size();) {
-        size_t j = i + 1;
-        if (!IsSpace(chars[i]) && !IsCjk(chars[i]) && chars[i] != '\n')
-            while (j < chars.size() && chars[j] != '\n' && !IsSpace(chars[j]) && !IsCjk(chars[j])) ++j;
-        if (!IsSpace(chars[i]) && chars[i] != '\n') widest = std::max(widest, Measure(chars, i, j, pixel_size, bold));
-        i = j;
-    }
+    for (const std::u32string& paragraph : Paragraphs(text))
+        for (const Unit& u : Units(paragraph))
+            if (!u.space) {
+                const std::u32string_view piece(paragraph.data() + u.begin, Reach(paragraph, u) - u.begin);
+                widest = std::max(widest, Measure(piece, pixel_size, bold));
+            }
     return widest;
 }
 

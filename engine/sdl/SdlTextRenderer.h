@@ -3,19 +3,32 @@
 // a Japanese fallback (Noto Sans CJK), both from the Debian font packages.
 // Each character is drawn with the Latin font when it has the glyph, else
 // with the fallback, so mixed English and Japanese lines read naturally.
-// Lines wrap at spaces, and anywhere between CJK characters, to the width
-// given. Laid-out blocks are cached as white textures and tinted when drawn;
-// a block not drawn for a while is dropped.
-#include <SDL.h>
-#include <SDL_ttf.h>
-
+// Lines wrap at spaces, and between CJK characters, to the width given,
+// following the Japanese rule for line starts and ends: closing punctuation,
+// small kana and the like stay on the line before (hanging past its end by
+// at most one character), and an opening bracket moves on with what follows.
+// Laid-out blocks are cached as white textures and tinted when drawn; a
+// block not drawn for a while is dropped.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/Text.h"
+
+// SDL's types are only declared here, so the line splitting can be used
+// without SDL's headers (the tests call it with no font); the .cpp includes
+// them.
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_FRect;
+struct SDL_Color;
+struct _TTF_Font;
+using TTF_Font = _TTF_Font;
 
 namespace engine {
 
@@ -46,13 +59,23 @@ public:
     void Draw(const std::string& text, const SDL_FRect& box, int pixel_size, bool bold, float line_spacing,
               TextAnchor anchor, SDL_Color color);
     // The width of the widest piece a line cannot be broken inside (a word;
-    // a CJK character), at `pixel_size`.
+    // a CJK character with the punctuation and brackets held to it), at
+    // `pixel_size`, leaving out the one character that may hang past the end.
     int WidestUnit(const std::string& text, int pixel_size, bool bold);
     // Drops the blocks not used since the last call but one.
     void EndFrame();
 
     // Where the fonts are looked for.
     static std::string FindFont(const char* file_name);
+
+    // The width in pixels of a run of characters on one line.
+    using MeasureFn = std::function<int(std::u32string_view)>;
+    // `text` (UTF-8) cut into lines at its line feeds and, when `width` > 0,
+    // filled greedily to `width` as `measure` finds it: breaks fall after
+    // spaces (which are dropped there) and between CJK characters, never
+    // before a character that may not start a line nor after one that may
+    // not end one. A piece wider than a whole line is cut between characters.
+    static std::vector<std::string> SplitLines(const std::string& text, int width, const MeasureFn& measure);
 
 private:
     struct FontKey {
@@ -62,8 +85,8 @@ private:
         auto operator<=>(const FontKey&) const = default;
     };
     TTF_Font* Font(int family, bool bold, int size);
-    SDL_Surface* RenderLine(const std::vector<uint32_t>& line, int size, bool bold);
-    int Measure(const std::vector<uint32_t>& chars, size_t begin, size_t end, int size, bool bold);
+    SDL_Surface* RenderLine(std::u32string_view line, int size, bool bold);
+    int Measure(std::u32string_view chars, int size, bool bold);
     bool LatinHas(uint32_t c);
 
     using BlockKey = std::tuple<std::string, int, bool, int, int, int>;
