@@ -212,6 +212,17 @@ bool Parse(const std::vector<std::string>& args, CommandLine& cl, std::string& e
     return true;
 }
 
+// What the headless runner and the text mode take from the command line.
+ScriptRunnerOptions RunnerOptions(const CommandLine& cl) {
+    ScriptRunnerOptions options;
+    options.data_dir = cl.data_dir;
+    options.lang = cl.lang;
+    options.seed = cl.seed;
+    options.has_seed = cl.has_seed;
+    options.echo_log = cl.verbose;
+    return options;
+}
+
 int RunScript(const CommandLine& cl) {
     Script script;
     std::string error;
@@ -219,13 +230,7 @@ int RunScript(const CommandLine& cl) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    ScriptRunnerOptions options;
-    options.data_dir = cl.data_dir;
-    options.lang = cl.lang;
-    options.seed = cl.seed;
-    options.has_seed = cl.has_seed;
-    options.echo_log = cl.verbose;
-    ScriptRunner runner(options);
+    ScriptRunner runner(RunnerOptions(cl));
     const int status = runner.Run(script);
     if (status == 0) {
         std::printf("%s: %zu commands passed in %ld frames\n", script.file.c_str(), script.commands.size(),
@@ -235,14 +240,10 @@ int RunScript(const CommandLine& cl) {
 }
 
 int RunText(const CommandLine& cl) {
-    ScriptRunnerOptions options;
+    ScriptRunnerOptions options = RunnerOptions(cl);
     // The terminal plays the player's own game: the user's data folder
     // unless another is given.
-    options.data_dir = cl.data_dir.empty() ? engine::DataDirectory() : std::filesystem::path(cl.data_dir);
-    options.lang = cl.lang;
-    options.seed = cl.seed;
-    options.has_seed = cl.has_seed;
-    options.echo_log = cl.verbose;
+    if (cl.data_dir.empty()) options.data_dir = engine::DataDirectory();
     return RunTextMode(options, std::cin, std::cout);
 }
 

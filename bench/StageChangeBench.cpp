@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "FreshGame.h"
 #include "GameBoot.h"
 #include "StageTemplateManager.h"
 #include "engine/Log.h"
@@ -71,12 +72,7 @@ struct MainScene {
     engine::Runtime rt;
 
     MainScene() {
-        engine::Log::SetEcho(false);
-        engine::Platform::ResetForTests();
-        UserProfile::Instance() = UserProfile();
-        BootOptions options;
-        options.memory_store = true;
-        GameBoot::Start(options);
+        BootFreshGame();
         engine::SceneManager::LoadScene(Config::MAIN_SCENE_ID);
         UserProfile::Instance().user_status.step_count = 1;
         UserProfile::Instance().user_status.current_stage_id = StageId::ROOFTOP_START;

@@ -144,6 +144,12 @@ Tween FloatTo(Object* target, float* field, float to, float duration) {
         [field](const float* v) { *field = v[0]; });
 }
 
+Tween Vec2To(Object* target, Vec2* field, Vec2 to, float duration) {
+    return MakeValue(
+        target, duration, {to.x, to.y}, [field](float* v) { v[0] = field->x, v[1] = field->y; },
+        [field](const float* v) { *field = Vec2{v[0], v[1]}; });
+}
+
 }  // namespace
 
 // ---- transform ----
@@ -236,13 +242,7 @@ Tween Tweens::Fade(TweenTarget<SpriteRenderer> renderer, float alpha, float dura
 }
 Tween Tweens::Resize(TweenTarget<SpriteRenderer> renderer, Vec2 to, float duration) {
     SpriteRenderer* r = renderer.get();
-    if (Missing(r, "Resize")) return {};
-    Vec2* size = &r->size;
-    return MakeValue(
-        r, duration, {to.x, to.y}, [size](float* v) { v[0] = size->x, v[1] = size->y; },
-        [size](const float* v) {
-            *size = Vec2{v[0], v[1]};
-        });
+    return Missing(r, "Resize") ? Tween{} : Vec2To(r, &r->size, to, duration);
 }
 Tween Tweens::Tint(TweenTarget<Image> image, Color to, float duration) {
     Image* i = image.get();
@@ -263,13 +263,7 @@ Tween Tweens::FadeVolume(TweenTarget<AudioSource> source, float volume, float du
 
 Tween Tweens::AnchorMove(TweenTarget<RectTransform> rect, Vec2 to, float duration) {
     RectTransform* r = rect.get();
-    if (Missing(r, "AnchorMove")) return {};
-    Vec2* p = &r->anchoredPosition;
-    return MakeValue(
-        r, duration, {to.x, to.y}, [p](float* v) { v[0] = p->x, v[1] = p->y; },
-        [p](const float* v) {
-            *p = Vec2{v[0], v[1]};
-        });
+    return Missing(r, "AnchorMove") ? Tween{} : Vec2To(r, &r->anchoredPosition, to, duration);
 }
 Tween Tweens::AnchorMoveX(TweenTarget<RectTransform> rect, float to, float duration) {
     RectTransform* r = rect.get();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshGame.h"
 #include "GameBoot.h"
 #include "engine/AudioSystem.h"
 #include "engine/Log.h"
@@ -28,12 +29,7 @@ using namespace Quenmark::Murkhold;
 class MainSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Platform::ResetForTests();
-        UserProfile::Instance() = UserProfile();
-        BootOptions options;
-        options.memory_store = true;
-        GameBoot::Start(options);
+        BootFreshGame();
         // Straight into the game scene: the boot's request for the title is
         // replaced before the first frame lays anything out.
         engine::SceneManager::LoadScene(Config::MAIN_SCENE_ID);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshGame.h"
 #include "GameBoot.h"
 #include "engine/Animator.h"
 #include "engine/AudioListener.h"
@@ -43,12 +44,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class Title : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Platform::ResetForTests();
-        UserProfile::Instance() = UserProfile();
-        BootOptions options;
-        options.memory_store = true;
-        GameBoot::Start(options);
+        BootFreshGame();
         Store().SetInt("language_code", Util::LANG_ENGLISH);
     }
     void TearDown() override { UserProfile::Instance() = UserProfile(); }
