@@ -171,29 +171,18 @@ int PickupItemOf(const TapTargetInfo& t) {
     return 0;
 }
 
-// The stages the tap targets of a template tree lead to: a target's
-// leads_to, or the stage of an OnClickArrow(N) binding. Targets hidden in the
-// template count: a stage script may show them.
-void CollectWays(const engine::Value& node, std::set<int>& out, int depth) {
-    if (!node.IsMap() || depth > 32) return;
-    if (const engine::Value* include = node.Get("include"); include && include->IsScalar())
-        if (engine::TemplateRef t = engine::Template::Load(include->scalar))
-            CollectWays(t->root, out, depth + 1);
-    if (const engine::Value* components = node.Get("components"); components && components->IsList()) {
-        for (const engine::Value& component : components->list) {
-            const engine::Value* type = component.Get("type");
-            if (!type || type->scalar != "TapTarget") continue;
-            int to = -1;
-            if (const engine::Value* leads_to = component.Get("leads_to")) leads_to->AsInt(to);
-            const engine::Value* on_tap = component.Get("onTap");
-            const std::string bound = on_tap && on_tap->IsScalar() ? on_tap->scalar : "";
-            if (const size_t at = bound.find("OnClickArrow("); to <= 0 && at != std::string::npos)
-                to = std::atoi(bound.c_str() + at + std::strlen("OnClickArrow("));
-            if (to > 0) out.insert(to);
-        }
+// The stages the tap targets of a stage's tree lead to: a target's leads_to
+// (arrows get theirs from their ArrowController when the stage loads), or
+// the stage of an OnClickArrow(N) binding. Targets hidden in the template
+// count: a stage script may show them.
+void CollectWays(const engine::SceneObject& node, std::set<int>& out) {
+    if (auto* tap = node.GetComponent<engine::TapTarget>()) {
+        int to = tap->leads_to;
+        if (to <= 0 && tap->onTap.method == "OnClickArrow")
+            if (const int* n = std::get_if<int>(&tap->onTap.arg)) to = *n;
+        if (to > 0) out.insert(to);
     }
-    if (const engine::Value* children = node.Get("children"); children && children->IsList())
-        for (const engine::Value& child : children->list) CollectWays(child, out, depth + 1);
+    for (const auto& child : node.children()) CollectWays(*child, out);
 }
 
 // The ending type the game-over screen shows, as the HUD set it when it
@@ -826,7 +815,7 @@ const std::vector<int>& ScriptRunner::TemplateWays(int stage_id) {
     std::set<int> to;
     StageTemplateManager* table = StageTemplateManager::Instance.get();
     if (engine::TemplateRef t = table ? table->GetStageTemplate(stage_id) : nullptr)
-        CollectWays(t->root, to, 0);
+        if (std::unique_ptr<engine::SceneObject> tree = t->Inspect()) CollectWays(*tree, to);
     to.erase(stage_id);
     return template_ways_[stage_id] = std::vector<int>(to.begin(), to.end());
 }

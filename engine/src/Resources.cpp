@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -90,10 +91,11 @@ bool ReadPngSize(const std::filesystem::path& file, Vec2& size) {
     };
     if (in.gcount() != static_cast<std::streamsize>(header.size())) return fail("too short for a PNG header");
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(std::begin(kSignature), std::end(kSignature), header.begin())) return fail("not a PNG file");
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), header.begin()))
+        return fail("not a PNG file");
     auto be32 = [&](size_t at) {
-        return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) | (uint32_t{header[at + 2]} << 8) |
-               uint32_t{header[at + 3]};
+        return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) |
+               (uint32_t{header[at + 2]} << 8) | uint32_t{header[at + 3]};
     };
     if (be32(8) != 13 || std::string(header.begin() + 12, header.begin() + 16) != "IHDR")
         return fail("the PNG does not start with its IHDR header");
@@ -210,7 +212,8 @@ const std::filesystem::path& Resources::Root() {
     ResourceState& s = State();
     if (!s.root_known) {
         const char* env = std::getenv("MURKHOLD_ASSETS");
-        s.root = (env && *env) ? std::filesystem::path(env) : std::filesystem::path(MURKHOLD_DEFAULT_ASSET_DIR);
+        s.root =
+            (env && *env) ? std::filesystem::path(env) : std::filesystem::path(MURKHOLD_DEFAULT_ASSET_DIR);
         s.root_known = true;
     }
     return s.root;
@@ -219,6 +222,65 @@ const std::filesystem::path& Resources::Root() {
 std::filesystem::path Resources::Find(const std::string& relative) {
     if (!CheckPath(relative)) return {};
     return FindChecked(relative);
+}
+
+Resources::Numbered Resources::ListNumbered(const std::string& folder, const std::string& prefix,
+                                            const std::vector<std::string>& extensions) {
+    Numbered out;
+    if (!CheckPath(folder)) {
+        out.errors.push_back(folder + ": not a resource folder");
+        return out;
+    }
+    const std::filesystem::path dir = Root() / folder;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        out.errors.push_back(folder + ": no such folder");
+        return out;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& file : names) {
+        std::string stem;
+        for (const std::string& ext : extensions)
+            if (file.size() > ext.size() && file.ends_with(ext)) {
+                stem = file.substr(0, file.size() - ext.size());
+                break;
+            }
+        if (stem.empty()) continue;
+        size_t digits = 0;
+        if (stem.starts_with(prefix))
+            while (prefix.size() + digits < stem.size() &&
+                   std::isdigit(static_cast<unsigned char>(stem[prefix.size() + digits])))
+                ++digits;
+        const size_t end = prefix.size() + digits;
+        if (digits == 0 || digits > 6 || (end < stem.size() && stem[end] != '_')) {
+            out.errors.push_back(folder + "/" + file + ": not named " + prefix + "NUMBER_NAME");
+            continue;
+        }
+        const int number = std::stoi(stem.substr(prefix.size(), digits));
+        const std::string path = folder + "/" + stem;
+        auto [it, fresh] = out.paths.emplace(number, path);
+        if (!fresh && it->second != path)
+            out.errors.push_back(folder + "/" + file + ": number " + std::to_string(number) +
+                                 " is already taken by " + it->second);
+    }
+    return out;
+}
+
+std::vector<SpriteRef> Resources::NumberedSprites(const std::string& folder, const std::string& prefix,
+                                                  std::vector<std::string>& errors) {
+    Numbered listed = ListNumbered(folder, prefix, {".sprite.yaml", ".png", ".svg"});
+    errors.insert(errors.end(), listed.errors.begin(), listed.errors.end());
+    std::vector<SpriteRef> out;
+    if (listed.paths.empty()) return out;
+    out.resize(listed.paths.rbegin()->first + 1);
+    for (const auto& [number, path] : listed.paths) {
+        out[number] = LoadSprite(path);
+        if (!out[number]) errors.push_back(path + ": the sprite does not load");
+    }
+    return out;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
@@ -241,12 +303,24 @@ Color ColorFromName(const std::string& name) {
     const float c = v * sat, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return {r + m, g + m, b + m, 1};
 }
@@ -273,13 +347,16 @@ SpriteRef Resources::LoadSprite(const std::string& path) {
         if (!ReadPngSize(picture, sprite->pixel_size)) return nullptr;
         sprite->file = picture;
     } else if (!has_size) {
-        Log::Error("Sprite description " + description.string() + ": size: required when there is no picture");
+        Log::Error("Sprite description " + description.string() +
+                   ": size: required when there is no picture");
         return nullptr;
     }
     s.sprites.emplace(path, sprite);
     return sprite;
 }
 
-void Resources::ClearCache() { State().sprites.clear(); }
+void Resources::ClearCache() {
+    State().sprites.clear();
+}
 
 }  // namespace engine

@@ -11,6 +11,7 @@ bool TapTarget::Tap() {
 void TapTarget::Reflect(Binder& b) {
     b.field("onTap", &TapTarget::onTap);
     b.field("leads_to", &TapTarget::leads_to);
+    b.field("gate", &TapTarget::gate);
 }
 
 }  // namespace engine

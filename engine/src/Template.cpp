@@ -237,6 +237,13 @@ std::vector<std::string> Template::Validate() const {
     return b.errors;
 }
 
+std::unique_ptr<SceneObject> Template::Inspect(std::vector<std::string>* errors) const {
+    TemplateBuilder b(true);
+    std::unique_ptr<SceneObject> root = b.Build(*this);
+    if (errors) *errors = b.errors;
+    return root;
+}
+
 namespace {
 SceneObject* Lay(const TemplateRef& tmpl, SceneObject* parent, const Vec3* local_position) {
     if (!tmpl) {

@@ -38,6 +38,7 @@
 #include "murk_b/RF/Rooftop_2_ex.h"
 #include "murk_b/RF/Rooftop_3_ex.h"
 #include "murk_b/RF/Rooftop_5_ex.h"
+#include "murk_b/StageObject.h"
 #include "murk_b/UI/GameEndController.h"
 #include "murk_b/UI/GameEndEvent.h"
 #include "murk_b/UI/GirlHeartController.h"
@@ -66,6 +67,7 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::TitleController>("TitleController");
     // script/murk_b/
     r.Register<Quenmark::Murkhold::GameController>("GameController");
+    r.Register<Quenmark::Murkhold::StageObject>("StageObject");
     r.Register<Quenmark::Murkhold::ArrowController>("ArrowController");
     r.Register<Quenmark::Murkhold::ItemController>("ItemController");
     r.Register<Quenmark::Murkhold::AudioManager>("AudioManager");

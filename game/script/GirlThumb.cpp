@@ -12,7 +12,9 @@ engine::SpriteRef GirlThumb::GetThumb(int girl_id) const {
     return spThumb[girl_id];
 }
 
-void GirlThumb::Awake() { Instance = this; }
+void GirlThumb::Awake() {
+    Instance = this;
+}
 
 void GirlThumb::OnDestroy() {
     if (Instance == this) Instance.reset();
@@ -21,6 +23,11 @@ void GirlThumb::OnDestroy() {
 void GirlThumb::Validate(engine::BindContext& ctx) {
     engine::Value at;
     at.where = ctx.Self().Path() + ": GirlThumb.spThumb";
+    if (!folder.empty()) {
+        std::vector<std::string> errors;
+        spThumb = engine::Resources::NumberedSprites(folder, "girl_", errors);
+        for (const std::string& e : errors) ctx.Error(at, e);
+    }
     constexpr int kGirls = Quenmark::Murkhold::Girl::MAX_GIRL_COUNT;
     if (static_cast<int>(spThumb.size()) > kGirls) {
         ctx.Error(at, "holds more portraits than there are girls (" + std::to_string(kGirls) + ")");
@@ -30,4 +37,7 @@ void GirlThumb::Validate(engine::BindContext& ctx) {
     }
 }
 
-void GirlThumb::Reflect(engine::Binder& b) { b.field("spThumb", &GirlThumb::spThumb); }
+void GirlThumb::Reflect(engine::Binder& b) {
+    b.field("spThumb", &GirlThumb::spThumb);
+    b.field("folder", &GirlThumb::folder);
+}

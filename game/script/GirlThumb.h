@@ -1,6 +1,7 @@
 #pragma once
 // The girls' portraits of the main scene, indexed by girl id; the rescue
 // question shows them.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -14,6 +15,10 @@ public:
     static engine::Ref<GirlThumb> Instance;
 
     // Indexed by girl id (Quenmark::Murkhold::Girl).
+    // The folder of the pictures, named girl_NUMBER_NAME: the table is read
+    // from the file names when the scene is laid out, so a picture is placed
+    // by naming its file.
+    std::string folder;
     std::vector<engine::SpriteRef> spThumb;
 
     // The portrait of the girl; null for an id the table does not cover.

@@ -13,7 +13,9 @@ engine::SpriteRef ItemManager::GetItemThumb(int item_id) const {
     return spItemThumb[item_id];
 }
 
-void ItemManager::Awake() { Instance = this; }
+void ItemManager::Awake() {
+    Instance = this;
+}
 
 void ItemManager::OnDestroy() {
     if (Instance == this) Instance.reset();
@@ -22,6 +24,11 @@ void ItemManager::OnDestroy() {
 void ItemManager::Validate(engine::BindContext& ctx) {
     engine::Value at;
     at.where = ctx.Self().Path() + ": ItemManager.spItemThumb";
+    if (!folder.empty()) {
+        std::vector<std::string> errors;
+        spItemThumb = engine::Resources::NumberedSprites(folder, "item_", errors);
+        for (const std::string& e : errors) ctx.Error(at, e);
+    }
     if (spItemThumb.empty() || !spItemThumb[0]) {
         ctx.Error(at, "entry 0, the empty-slot picture, is missing");
     }
@@ -33,7 +40,8 @@ void ItemManager::Validate(engine::BindContext& ctx) {
         const engine::SpriteRef& thumb = spItemThumb[id];
         if (thumb && thumb->pixel_size != engine::Vec2(THUMB_PIXELS, THUMB_PIXELS)) {
             ctx.Error(at, "thumbnail " + std::to_string(id) + " ('" + thumb->name + "') is not " +
-                              std::to_string(THUMB_PIXELS) + " x " + std::to_string(THUMB_PIXELS) + " pixels");
+                              std::to_string(THUMB_PIXELS) + " x " + std::to_string(THUMB_PIXELS) +
+                              " pixels");
         }
     }
     // Every item the player can be offered has a name; each needs a picture
@@ -46,4 +54,7 @@ void ItemManager::Validate(engine::BindContext& ctx) {
     }
 }
 
-void ItemManager::Reflect(engine::Binder& b) { b.field("spItemThumb", &ItemManager::spItemThumb); }
+void ItemManager::Reflect(engine::Binder& b) {
+    b.field("spItemThumb", &ItemManager::spItemThumb);
+    b.field("folder", &ItemManager::folder);
+}

@@ -3,6 +3,7 @@
 // empty-slot picture. The inventory and the pick-up question show them.
 // Every thumbnail is a 32 x 32 picture of its own, so the inventory's
 // effects can cut pieces out of it.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -19,6 +20,10 @@ public:
     static constexpr int THUMB_PIXELS = 32;
 
     // Indexed by item id (Quenmark::Murkhold::Item); entry 0 is the empty slot.
+    // The folder of the pictures, named item_NUMBER_NAME: the table is read
+    // from the file names when the scene is laid out, so a picture is placed
+    // by naming its file.
+    std::string folder;
     std::vector<engine::SpriteRef> spItemThumb;
 
     // The thumbnail of the item; null for an id the table does not cover.

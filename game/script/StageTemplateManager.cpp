@@ -1,7 +1,9 @@
 #include "StageTemplateManager.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/Value.h"
 #include "murk_b/StageId.h"
@@ -25,7 +27,22 @@ void StageTemplateManager::OnDestroy() {
 
 void StageTemplateManager::Validate(engine::BindContext& ctx) {
     engine::Value at;
-    at.where = ctx.Self().name + ".StageTemplateManager.pfObject";
+    at.where = ctx.Self().name + ".StageTemplateManager";
+    if (!folder.empty()) {
+        const engine::Resources::Numbered listed = engine::Resources::ListNumbered(folder, "", {".yaml"});
+        for (const std::string& e : listed.errors) ctx.Error(at, e);
+        pfObject.assign(StageId::STAGE_COUNT, nullptr);
+        for (const auto& [id, path] : listed.paths) {
+            if (id >= StageId::STAGE_COUNT) {
+                ctx.Error(at, path + ": stage ids end at " + std::to_string(StageId::STAGE_COUNT - 1));
+                continue;
+            }
+            std::vector<std::string> errors;
+            pfObject[id] = engine::Template::Load(path, &errors);
+            if (!pfObject[id])
+                ctx.Error(at, path + ": " + (errors.empty() ? "does not load" : errors.front()));
+        }
+    }
     if (static_cast<int>(pfObject.size()) < StageId::STAGE_COUNT) {
         ctx.Error(at, "the table holds " + std::to_string(pfObject.size()) +
                           " entries; the stage ids reach " + std::to_string(StageId::STAGE_COUNT - 1));
@@ -39,9 +56,19 @@ void StageTemplateManager::Validate(engine::BindContext& ctx) {
             ctx.Error(at,
                       "stage " + std::to_string(id) + " ('" + t->path + "') has no tag 'stage' on its root");
         }
+        // The file's name after the id is the root's name (the stage script's
+        // class, where the stage has one), so a file cannot drift from its stage.
+        const std::string file = t->path.substr(t->path.find_last_of('/') + 1);
+        const std::string named = file.substr(std::min(file.size(), file.find('_') + 1));
+        const engine::Value* name = t->root.Get("name");
+        if (!folder.empty() && (!name || name->scalar != named)) {
+            ctx.Error(at, "stage " + std::to_string(id) + " ('" + t->path + "') has its root named '" +
+                              (name ? name->scalar : std::string()) + "', not '" + named + "'");
+        }
     }
 }
 
 void StageTemplateManager::Reflect(engine::Binder& b) {
+    b.field("folder", &StageTemplateManager::folder);
     b.field("pfObject", &StageTemplateManager::pfObject);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The stage-template table of the main scene: one stage template per stage
-// id (murkhold/stages/NNN_Name). The game controller lays out one of them at
-// a time.
+// id. The table has one source, the stage folder: a file NNN_Name.yaml is the
+// template of stage id NNN, and its root is named Name. The game controller
+// lays out one of them at a time.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -13,7 +15,9 @@ public:
     // Set when the main scene creates the table; reads null once it is gone.
     static engine::Ref<StageTemplateManager> Instance;
 
-    // Index = stage id. Entries no stage uses are empty (null in the scene file).
+    // The stage folder ("murkhold/stages"), read when the scene is laid out.
+    std::string folder;
+    // Index = stage id, filled from the folder; ids without a stage are null.
     std::vector<engine::TemplateRef> pfObject;
 
     // The template of the stage, null when the id is outside the table or
@@ -22,8 +26,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // The table must reach every stage id the scripts use, and every stage
-    // template must carry the tag "stage".
+    // Fills the table from the folder, then checks it: every file of the
+    // folder is named NNN_Name with one file per id, below STAGE_COUNT; each
+    // template's root carries the tag "stage" and is named Name; the table
+    // reaches every stage id the scripts use.
     void Validate(engine::BindContext& ctx) override;
     static void Reflect(engine::Binder& b);
 };

@@ -20,6 +20,7 @@
 // and the key, and the sprite does not load. When both files exist the
 // picture's size wins over `size`.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,24 @@ public:
     static SpriteRef LoadSprite(const std::string& path);
     // Full path of an asset file, or empty when it does not exist.
     static std::filesystem::path Find(const std::string& relative);
+
+    // The numbered assets of a folder, for tables indexed by number (stage
+    // templates, thumbnails): every file there ending in one of `extensions`
+    // must be named PREFIX + NUMBER + "_" + NAME (or PREFIX + NUMBER), and
+    // one number names one asset. `paths` maps each number to its resource
+    // path (folder + "/" + file name without the extension); `errors` names
+    // each file that breaks the rule, so no file can lie unreferenced.
+    struct Numbered {
+        std::map<int, std::string> paths;
+        std::vector<std::string> errors;
+    };
+    static Numbered ListNumbered(const std::string& folder, const std::string& prefix,
+                                 const std::vector<std::string>& extensions);
+    // The numbered sprites of a folder (pictures and descriptions), indexed
+    // by number; numbers without a sprite hold null. Problems with the
+    // folder's names go to `errors`.
+    static std::vector<SpriteRef> NumberedSprites(const std::string& folder, const std::string& prefix,
+                                                  std::vector<std::string>& errors);
     static void ClearCache();
 };
 

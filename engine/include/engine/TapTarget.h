@@ -3,7 +3,11 @@
 // UI object with an image that takes taps. The tap calls onTap, a method bound
 // by name (usually on the stage script at the template's root, e.g.
 // "OnClickRope" or "OnClickDial(2)"). leads_to names the stage a door leads
-// to (-1 when it leads nowhere), for tools that plan a route through stages.
+// to (-1 when it leads nowhere), and gate says in words what must hold for the
+// way to open ("main_gate_open: the main gate is raised"), for tools that plan
+// a route through stages and draw the map.
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Reflect.h"
 
@@ -13,6 +17,7 @@ class TapTarget : public Component {
 public:
     Handler onTap;
     int leads_to = -1;
+    std::string gate;
 
     // A tap: calls onTap (when one is bound). Returns false, doing nothing,
     // when the target is disabled or inactive.

@@ -43,6 +43,11 @@ public:
     // Checks the whole tree without running it: builds it detached, sets every
     // field, runs each component's Validate. Returns the errors found.
     std::vector<std::string> Validate() const;
+    // The tree as Validate builds it, for tools that read a template's
+    // objects and components (the map, the route planner): detached from the
+    // scene, no creation callbacks run. Null when nothing could be built;
+    // the errors go to `errors`.
+    std::unique_ptr<SceneObject> Inspect(std::vector<std::string>* errors = nullptr) const;
 };
 
 // Lays out a template under `parent` (the scene root when null) and runs the

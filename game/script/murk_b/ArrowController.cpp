@@ -136,37 +136,50 @@ void ArrowController::EnableAll(bool fEnable) {
 void ArrowController::Validate(engine::BindContext& ctx) {
     struct Arrow {
         const char* direction;
-        const engine::Ref<engine::SceneObject>& object;
+        const char* child;
+        engine::Ref<engine::SceneObject>& object;
         int stage_id;
+        const std::string& gate;
         const char* handler;
     };
-    const Arrow arrows[] = {
-        {"left", goArrowLeft, stage_id_by_button_left, "OnClickWayPoint_Left"},
-        {"right", goArrowRight, stage_id_by_button_right, "OnClickWayPoint_Right"},
-        {"up", goArrowUp, stage_id_by_button_up, "OnClickWayPoint_Up"},
-        {"down", goArrowDown, stage_id_by_button_down, "OnClickWayPoint_Down"},
+    Arrow arrows[] = {
+        {"left", "Left", goArrowLeft, stage_id_by_button_left, gate_left, "OnClickWayPoint_Left"},
+        {"right", "Right", goArrowRight, stage_id_by_button_right, gate_right, "OnClickWayPoint_Right"},
+        {"up", "Up", goArrowUp, stage_id_by_button_up, gate_up, "OnClickWayPoint_Up"},
+        {"down", "Down", goArrowDown, stage_id_by_button_down, gate_down, "OnClickWayPoint_Down"},
     };
-    for (const Arrow& a : arrows) {
+    for (Arrow& a : arrows) {
+        if (!a.object) a.object = engine::Ref<engine::SceneObject>(ctx.Self().Find(a.child));
         engine::SceneObject* object = a.object.get();
-        if (!object) continue;
         engine::Value at;
-        at.where = ctx.Self().name + ".ArrowController: the " + std::string(a.direction) + " arrow '" +
-                   object->name + "'";
+        at.where = ctx.Self().name + ".ArrowController: the " + std::string(a.direction) + " arrow";
+        if (!object) {
+            if (a.stage_id > 0)
+                ctx.Error(at, "leads to " + std::to_string(a.stage_id) + " but there is no arrow");
+            continue;
+        }
+        at.where += " '" + object->name + "'";
         auto* tap = object->GetComponent<engine::TapTarget>();
         if (!tap) {
             ctx.Error(at, "is not a tap target");
             continue;
         }
-        if (tap->onTap.method != a.handler || tap->onTap.target.get() != &ctx.Self()) {
+        if (!tap->onTap.IsSet()) {
+            tap->onTap.target = engine::Ref<engine::SceneObject>(&ctx.Self());
+            tap->onTap.method = a.handler;
+        } else if (tap->onTap.method != a.handler || tap->onTap.target.get() != &ctx.Self()) {
             ctx.Error(at, std::string("must call ") + a.handler + " of this ArrowController, not '" +
                               tap->onTap.method + "'");
         }
         // Route planning reads leads_to; it must say where the arrow goes.
-        int expected = a.stage_id > 0 ? a.stage_id : -1;
-        if (tap->leads_to != expected && !(expected == -1 && tap->leads_to <= 0)) {
+        const int expected = a.stage_id > 0 ? a.stage_id : -1;
+        if (tap->leads_to <= 0) {
+            tap->leads_to = expected;
+        } else if (tap->leads_to != expected) {
             ctx.Error(at, "leads_to is " + std::to_string(tap->leads_to) + " but the arrow leads to " +
                               std::to_string(expected));
         }
+        if (tap->gate.empty()) tap->gate = a.gate;
     }
 }
 
@@ -179,6 +192,10 @@ void ArrowController::Reflect(engine::Binder& b) {
     b.field("goArrowRight", &ArrowController::goArrowRight);
     b.field("goArrowUp", &ArrowController::goArrowUp);
     b.field("goArrowDown", &ArrowController::goArrowDown);
+    b.field("gate_left", &ArrowController::gate_left);
+    b.field("gate_right", &ArrowController::gate_right);
+    b.field("gate_up", &ArrowController::gate_up);
+    b.field("gate_down", &ArrowController::gate_down);
     b.field("enable_all", &ArrowController::enable_all);
     b.method("OnClickWayPoint_Left", &ArrowController::OnClickWayPoint_Left);
     b.method("OnClickWayPoint_Right", &ArrowController::OnClickWayPoint_Right);

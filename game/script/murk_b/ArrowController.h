@@ -1,11 +1,15 @@
 #pragma once
 // The up to four navigation arrows of a stage. Each arrow is a tap target
-// (sprite, collider, TapTarget whose onTap is OnClickWayPoint_<Dir> on this
-// component and whose leads_to is the arrow's destination) and leads to the
-// stage id set here. An arrow works when its object exists and is shown, its
-// destination is a stage id above 0, the master switch is on and no faded
-// stage change runs.
+// (sprite, collider, TapTarget) and leads to the stage id set here. The
+// arrows are usually the shared pieces murkhold/parts/arrow_left … _down,
+// included as children named Left, Right, Up and Down; when the stage is
+// loaded this component binds each one's tap to its OnClickWayPoint_<Dir> and
+// gives it its destination (leads_to) and gate, so a destination is written
+// once. An arrow works when its object exists and is shown, its destination
+// is a stage id above 0, the master switch is on and no faded stage change
+// runs.
 #include <functional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -21,11 +25,20 @@ public:
     int stage_id_by_button_up = 0;
     int stage_id_by_button_down = 0;
 
-    // The arrow objects; a stage may lack any of them.
+    // The arrow objects; a stage may lack any of them. Unset, they are the
+    // children named Left, Right, Up and Down.
     engine::Ref<engine::SceneObject> goArrowLeft;
     engine::Ref<engine::SceneObject> goArrowRight;
     engine::Ref<engine::SceneObject> goArrowUp;
     engine::Ref<engine::SceneObject> goArrowDown;
+
+    // For an arrow that a stage script shows only when a puzzle opens it:
+    // what must hold, in words ("main_gate_open: the main gate is raised").
+    // Read by the map and the route planner; the game itself does not.
+    std::string gate_left;
+    std::string gate_right;
+    std::string gate_up;
+    std::string gate_down;
 
     // Whether each arrow works now. Computed when the stage is created (the
     // arrow exists, is shown in the template and has a destination), then
@@ -80,8 +93,10 @@ public:
     void EnableAll(bool fEnable);
 
     void Awake() override;
-    // Each arrow object must be a tap target bound to its own waypoint
-    // handler here, with leads_to naming its destination.
+    // Finds the arrows by name where the fields leave them unset, binds each
+    // one's tap target to its waypoint handler here and gives it the
+    // destination and gate; an arrow bound otherwise, or declaring another
+    // destination, is an error.
     void Validate(engine::BindContext& ctx) override;
     static void Reflect(engine::Binder& b);
 

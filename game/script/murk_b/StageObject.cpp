@@ -24,6 +24,7 @@ void StageObject::SetTrigger(const engine::Ref<engine::SceneObject>& object, con
 void StageObject::Reflect(engine::Binder& b) {
     b.field("goBase", &StageObject::goBase);
     b.field("goArrow", &StageObject::goArrow);
+    b.field("planned_script", &StageObject::planned_script);
 }
 
 }  // namespace Quenmark::Murkhold

@@ -2,6 +2,8 @@
 // The base of every stage script: it sits on the root of its stage template
 // (the object tagged "stage") and lays out its stage from the progress record
 // when the stage is created.
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
@@ -23,6 +25,11 @@ public:
     // The object carrying the stage's ArrowController; scripts may hide it
     // whole during a scripted sequence.
     engine::Ref<engine::SceneObject> goArrow;
+    // On a stage whose own script is not written yet: the class it will
+    // carry, so that the map, the route planner and the tests know the stage
+    // by it. Empty on a stage laid out by its own script, and on the few
+    // stages that need no script of their own.
+    std::string planned_script;
 
     // The ArrowController on goArrow, null without one.
     ArrowController* GetArrowController() const;
