@@ -83,14 +83,14 @@ TEST_F(Stages, TableReachesEveryStageIdAndItsTemplatesLoadClean) {
     EXPECT_GE(table->pfObject.size(), static_cast<size_t>(StageId::STAGE_COUNT));
     EXPECT_EQ(table->GetStageTemplate(-1), nullptr);
     EXPECT_EQ(table->GetStageTemplate(StageId::STAGE_COUNT + 5), nullptr);
-    EXPECT_EQ(table->GetStageTemplate(StageId::EV_2F), nullptr);
+    EXPECT_EQ(table->GetStageTemplate(89), nullptr);  // an id the world map leaves free
     int built = 0;
     for (int id = 0; id < static_cast<int>(table->pfObject.size()); ++id) {
         engine::TemplateRef t = table->GetStageTemplate(id);
         if (!t) continue;
         ++built;
         EXPECT_EQ(t->Validate(), std::vector<std::string>{}) << t->path;
-        // Every stage has a background and its arrows.
+        // Every stage has a background, and its arrows where it has any.
         engine::Log::Capture log;
         Controller()->ChangeStageImmediately(id);
         rt.Step();
@@ -98,9 +98,9 @@ TEST_F(Stages, TableReachesEveryStageIdAndItsTemplatesLoadClean) {
         auto* script = Stage()->GetComponent<StageObject>();
         ASSERT_NE(script, nullptr) << t->path;
         EXPECT_TRUE(script->goBase) << t->path;
-        EXPECT_NE(script->GetArrowController(), nullptr) << t->path;
+        if (script->goArrow) EXPECT_NE(script->GetArrowController(), nullptr) << t->path;
     }
-    EXPECT_GE(built, 5);
+    EXPECT_GE(built, 79);
 }
 
 TEST_F(Stages, MainSceneValidates) {

@@ -265,11 +265,14 @@ TEST_F(GameFlow, FadedChangesCountOneStepEachImmediateOnesNone) {
     EXPECT_EQ(engine::FindGameObjectsWithTag("stage").size(), 1u);
 }
 
+// An id the world map leaves without a stage.
+constexpr int kUnusedStageId = 89;
+
 TEST_F(GameFlow, WayToAStageNotBuiltIsRefused) {
     StartMain();
     engine::SceneObject* stage = Stage();
     engine::Log::Capture log;
-    Controller()->ChangeStage(StageId::EV_2F);
+    Controller()->ChangeStage(kUnusedStageId);
     EXPECT_FALSE(Controller()->is_scene_transition);
     Controller()->ChangeStageImmediately(0);
     rt.RunFrames(20);

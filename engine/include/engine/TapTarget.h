@@ -5,8 +5,13 @@
 // "OnClickRope" or "OnClickDial(2)"). leads_to names the stage a door leads
 // to (-1 when it leads nowhere), and gate says in words what must hold for the
 // way to open ("main_gate_open: the main gate is raised"), for tools that plan
-// a route through stages and draw the map.
+// a route through stages and draw the map. may_lead_to lists the stages a
+// target leads to when where it leads depends on a choice the player made
+// (the dials of a telepod, the floor button pressed, a door of the endless
+// corridor): the map draws those ways, and a route planner never takes them
+// on its own.
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Reflect.h"
@@ -18,6 +23,7 @@ public:
     Handler onTap;
     int leads_to = -1;
     std::string gate;
+    std::vector<int> may_lead_to;
 
     // A tap: calls onTap (when one is bound). Returns false, doing nothing,
     // when the target is disabled or inactive.
