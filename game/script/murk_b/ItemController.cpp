@@ -16,7 +16,7 @@ namespace Quenmark::Murkhold {
 void ItemController::Awake() { Init(); }
 
 void ItemController::Init() {
-    if (Status().IsAcquisitionItem(item_id)) Hide();
+    if (Progress().IsAcquisitionItem(item_id)) Hide();
 }
 
 void ItemController::ClickItem() {
@@ -44,13 +44,6 @@ void ItemController::ClickItem() {
 void ItemController::OnAcquire() { Remove(); }
 
 void ItemController::OnCancel() {}
-
-UIController* ItemController::FindUI() {
-    engine::SceneObject* hud = engine::FindWithTag("ui");
-    return hud ? hud->GetComponent<UIController>() : nullptr;
-}
-
-UserStatus& ItemController::Status() { return UserProfile::Instance().GetUserStatus(); }
 
 void ItemController::Hide() { gameObject().SetActive(false); }
 

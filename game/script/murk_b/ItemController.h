@@ -5,17 +5,15 @@
 // away, often with a side effect on its stage. Subclasses change one step.
 //
 // The creation rule runs in Awake, so a stage script that lays its stage out
-// in Start has the last word over what the pickups decided.
-#include <functional>
-
+// in Start has the last word over what the pickups decided. The helpers of
+// ScriptHelpers.h (sounds, the HUD, the progress record, the selected item)
+// come with this header.
 #include "engine/Component.h"
 #include "engine/Reflect.h"
 #include "engine/SceneObject.h"
+#include "murk_b/ScriptHelpers.h"
 
 namespace Quenmark::Murkhold {
-
-class UIController;
-class UserStatus;
 
 class ItemController : public engine::Component {
 public:
@@ -42,9 +40,6 @@ public:
     static void Reflect(engine::Binder& b);
 
 protected:
-    // The HUD (UIController on the object tagged "ui"), null without one.
-    static UIController* FindUI();
-    static UserStatus& Status();
     // Hide: the pickup's object is deactivated (its stage may show it again).
     void Hide();
     // Remove: the pickup's object is destroyed.

@@ -1,25 +1,24 @@
 #pragma once
 // The base of every stage script: it sits on the root of its stage template
 // (the object tagged "stage") and lays out its stage from the progress record
-// when the stage is created.
+// when the stage is created. The helpers of ScriptHelpers.h (show and hide,
+// sounds, the HUD, the progress record, the selected item, books, rescues)
+// come with it.
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "murk_b/ScriptHelpers.h"
 
 namespace Quenmark::Murkhold {
 
 class ArrowController;
-class UIController;
 
 // A stage script lays its stage out in Start, after the pickups and the
 // arrows of the template have been created, so its layout has the last word.
 class StageObject : public engine::Component {
 public:
-    // The item status of an item a stage consumes ("used up").
-    static constexpr int ITEM_STATUS_USED = 2;
-
     // The stage's background picture; scripts shake it or tint it.
     engine::Ref<engine::SceneObject> goBase;
     // The object carrying the stage's ArrowController; scripts may hide it
@@ -40,12 +39,6 @@ public:
 protected:
     // Kept for the stage scripts' shape; it does nothing and nothing calls it.
     void init() {}
-
-    // The HUD (the UIController of the object tagged "ui"), null without one.
-    static UIController* FindUI();
-    // Fires an animation trigger on the object's animator; nothing when the
-    // object or its animator is missing.
-    static void SetTrigger(const engine::Ref<engine::SceneObject>& object, const char* trigger);
 };
 
 }  // namespace Quenmark::Murkhold

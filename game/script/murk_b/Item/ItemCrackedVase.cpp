@@ -6,7 +6,7 @@
 namespace Quenmark::Murkhold {
 
 void ItemCrackedVase::OnAcquire() {
-    Status().cracked_vase_pos = Config::VASE_IN_SLOT;
+    Progress().cracked_vase_pos = Config::VASE_IN_SLOT;
     Hide();
 }
 

@@ -7,8 +7,8 @@ namespace Quenmark::Murkhold {
 
 void ItemJammedCutter::OnAcquire() {
     Remove();
-    Status().item_jammed_ev = false;
-    Status().chain_cutter_place = Config::CHAINCUTTER_PLACE_SLOT;
+    Progress().item_jammed_ev = false;
+    Progress().chain_cutter_place = Config::CHAINCUTTER_PLACE_SLOT;
     CallOn(scShutter.get(), "CloseShutter");
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/ParticleSystem.h"
 #include "engine/Tweens.h"
-#include "murk_b/AudioManager.h"
 #include "murk_b/Config.h"
 #include "murk_b/SoundId.h"
 #include "murk_b/UserStatus.h"
@@ -14,9 +13,9 @@ void ItemKeyCutter::Init() {}
 
 void ItemKeyCutter::OnAcquire() {
     Hide();
-    Status().chain_cutter_place = Config::CHAINCUTTER_PLACE_SLOT;
+    Progress().chain_cutter_place = Config::CHAINCUTTER_PLACE_SLOT;
     if (!goBase) return;
-    if (AudioManager* audio = AudioManager::Instance.get()) audio->PlaySoundDelay(SoundId::CUTTER_THUD, 0.5f);
+    PlaySoundDelay(SoundId::CUTTER_THUD, 0.5f);
     engine::Tweens::ShakePosition(goBase, 1.5f, 1.0f, 10, 90.0f, false, true).SetDelay(0.5f);
     if (engine::ParticleSystem* sand = psSandFall.get()) sand->Play();
 }

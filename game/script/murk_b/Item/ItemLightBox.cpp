@@ -10,7 +10,7 @@ void ItemLightBox::Init() {}
 
 void ItemLightBox::OnAcquire() {
     Hide();
-    UserStatus& status = Status();
+    UserStatus& status = Progress();
     switch (status.current_stage_id) {
         case StageId::BEDROOM: status.bedroom_lightbox = 0; break;
         case StageId::WEST_TOWER_3F: status.westtower_lightbox = 0; break;

@@ -2,16 +2,14 @@
 
 #include "engine/SceneObject.h"
 #include "murk_b/Item.h"
-#include "murk_b/UI/InventoryController.h"
 
 namespace Quenmark::Murkhold {
 
 void ItemMattress::OnAcquire() { Hide(); }
 
 void ItemMattress::OnClickItemStore() {
-    InventoryController* inventory = InventoryController::Instance.get();
-    if (!inventory || inventory->GetSelectItemID() != Item::MATTRESS) return;
-    inventory->Store();
+    if (SelectedItem() != Item::MATTRESS) return;
+    StoreSelected();
     gameObject().SetActive(true);
 }
 

@@ -1,6 +1,5 @@
 #include "murk_b/Item/ItemSmallBomb.h"
 
-#include "murk_b/AudioManager.h"
 #include "murk_b/SoundId.h"
 #include "murk_b/UserStatus.h"
 
@@ -8,13 +7,12 @@ namespace Quenmark::Murkhold {
 
 void ItemSmallBomb::OnAcquire() {
     CallOn(goGirl.get(), "ExtractBomb");
-    AudioManager* audio = AudioManager::Instance.get();
-    if (audio) audio->PlaySound(SoundId::BOMB_PULLED_OUT);
+    PlaySound(SoundId::BOMB_PULLED_OUT);
     // Pulling the bomb out of her opened body leaves Rson one step to live.
-    UserStatus& status = Status();
+    UserStatus& status = Progress();
     if (status.girl_rson_hp >= 1) {
         status.girl_rson_hp = 1;
-        if (audio) audio->PlaySound(SoundId::RSON_GROAN);
+        PlaySound(SoundId::RSON_GROAN);
     }
     Remove();
 }

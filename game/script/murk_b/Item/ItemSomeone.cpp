@@ -1,17 +1,14 @@
 #include "murk_b/Item/ItemSomeone.h"
 
 #include "murk_b/Config.h"
-#include "murk_b/UI/UIController.h"
-#include "murk_b/UserProfile.h"
 #include "murk_b/UserStatus.h"
-#include "murk_b/misc/SystemLang.h"
 
 namespace Quenmark::Murkhold {
 
 // Someone lies at the gate until taken, or until they have been put in the
 // capsule or on the chair, or have gone from the gate on their own.
 void ItemSomeone::Init() {
-    const UserStatus& status = Status();
+    const UserStatus& status = Progress();
     if (status.IsAcquisitionItem(item_id) || status.someone_empty_gate ||
         status.who_zombie_capsule_inside == Config::CAPSULE_INSIDE_SOMEONE || status.someone_on_chair) {
         Hide();
@@ -19,14 +16,11 @@ void ItemSomeone::Init() {
 }
 
 void ItemSomeone::ClickItem() {
-    if (Status().main_gate_open) {
+    if (Progress().main_gate_open) {
         ItemController::ClickItem();
         return;
     }
-    if (UIController* ui = FindUI()) {
-        ui->ShowNoticeInfoDialog(
-            SystemLang::Instance().GetNoticeText("someone_invalid", UserProfile::Instance().GetLanguageCode()));
-    }
+    ShowNotice("someone_invalid");
 }
 
 void ItemSomeone::Reflect(engine::Binder& b) { ItemController::Reflect(b); }

@@ -7,7 +7,7 @@ namespace Quenmark::Murkhold {
 
 void ItemSomeoneCapsule::OnAcquire() {
     Hide();
-    Status().who_zombie_capsule_inside = Config::CAPSULE_INSIDE_EMPTY;
+    Progress().who_zombie_capsule_inside = Config::CAPSULE_INSIDE_EMPTY;
 }
 
 void ItemSomeoneCapsule::Reflect(engine::Binder& b) { ItemController::Reflect(b); }

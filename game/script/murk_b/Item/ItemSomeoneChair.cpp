@@ -8,12 +8,12 @@ namespace Quenmark::Murkhold {
 void ItemSomeoneChair::Init() {}
 
 void ItemSomeoneChair::ClickItem() {
-    if (!Status().someone_purified) ItemController::ClickItem();
+    if (!Progress().someone_purified) ItemController::ClickItem();
 }
 
 void ItemSomeoneChair::OnAcquire() {
     Hide();
-    Status().someone_on_chair = false;
+    Progress().someone_on_chair = false;
 }
 
 void ItemSomeoneChair::Reflect(engine::Binder& b) { ItemController::Reflect(b); }

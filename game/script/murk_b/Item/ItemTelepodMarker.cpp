@@ -11,9 +11,9 @@ void ItemTelepodMarker::Awake() {}
 void ItemTelepodMarker::OnAcquire() {
     Hide();
     if (is_right) {
-        Status().telepod_additional_r = 0;
+        Progress().telepod_additional_r = 0;
     } else {
-        Status().telepod_additional_l = 0;
+        Progress().telepod_additional_l = 0;
     }
 }
 

@@ -10,7 +10,7 @@ void ItemTowerCutter::Init() {}
 
 void ItemTowerCutter::OnAcquire() {
     Hide();
-    Status().chain_cutter_place = Config::CHAINCUTTER_PLACE_SLOT;
+    Progress().chain_cutter_place = Config::CHAINCUTTER_PLACE_SLOT;
 }
 
 void ItemTowerCutter::Reflect(engine::Binder& b) { ItemController::Reflect(b); }

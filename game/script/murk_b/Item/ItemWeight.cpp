@@ -6,7 +6,7 @@ namespace Quenmark::Murkhold {
 
 void ItemWeight::OnAcquire() {
     Hide();
-    Status().alternator_set_stone = false;
+    Progress().alternator_set_stone = false;
     if (RoofTop_4_ex* alternator = scRoofTop4F.get()) alternator->MoveTableEmpty();
 }
 

@@ -1,12 +1,11 @@
 #include "murk_b/Item/LockBarController.h"
 
-#include "murk_b/AudioManager.h"
 #include "murk_b/SoundId.h"
 
 namespace Quenmark::Murkhold {
 
 void LockBarController::OnAcquire() {
-    if (AudioManager* audio = AudioManager::Instance.get()) audio->PlaySound(SoundId::METAL_CLANK);
+    PlaySound(SoundId::METAL_CLANK);
     Hide();
 }
 

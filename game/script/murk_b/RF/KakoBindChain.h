@@ -14,9 +14,6 @@ public:
     void TurnFace();
 
     static void Reflect(engine::Binder& b);
-
-private:
-    void Trigger(const char* name);
 };
 
 }  // namespace Quenmark::Murkhold

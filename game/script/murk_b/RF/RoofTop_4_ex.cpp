@@ -5,10 +5,10 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
 #include "murk_b/AudioManager.h"
+#include "murk_b/Config.h"
 #include "murk_b/Item.h"
 #include "murk_b/SoundId.h"
-#include "murk_b/UI/InventoryController.h"
-#include "murk_b/UserProfile.h"
+#include "murk_b/UserStatus.h"
 
 namespace Quenmark::Murkhold {
 
@@ -26,14 +26,14 @@ float TableY(int notch) {
 }  // namespace
 
 void RoofTop_4_ex::Start() {
-    const UserStatus& status = UserProfile::Instance().user_status;
+    const UserStatus& status = Progress();
     if (engine::SceneObject* table = goStoneTable.get()) {
         engine::Vec3 p = table->transform().localPosition();
         p.y = TableY(status.alternator_table_pos);
         table->transform().SetLocalPosition(p);
     }
     if (status.alternator_set_stone) {
-        if (engine::SceneObject* stone = goStone.get()) stone->SetActive(true);
+        Show(goStone, true);
         if (status.alternator_table_pos > 0) {
             SetGear(true);
             if (AudioLoop* loop = AlternatorLoop()) loop->PlayFade(LOOP_FADE_TIME, 0, 1);
@@ -51,7 +51,7 @@ void RoofTop_4_ex::SetIndicatorLevel() {
     if (!bar) return;
     auto* renderer = bar->GetComponent<engine::SpriteRenderer>();
     auto* blink = bar->GetComponent<engine::Animator>();
-    const UserStatus& status = UserProfile::Instance().user_status;
+    const UserStatus& status = Progress();
     const int notch = status.alternator_table_pos;
     // With the stone on, the bar holds still and shrinks notch by notch; an
     // empty table blinks its full height of notches.
@@ -70,26 +70,21 @@ void RoofTop_4_ex::SetIndicatorLevel() {
 }
 
 void RoofTop_4_ex::OnClickTable() {
-    InventoryController* inventory = InventoryController::Instance.get();
-    if (!inventory || inventory->GetSelectItemID() != Item::WEIGHT) return;
-    inventory->Store();
-    if (engine::SceneObject* stone = goStone.get()) stone->SetActive(true);
-    UserProfile::Instance().user_status.alternator_set_stone = true;
+    if (SelectedItem() != Item::WEIGHT) return;
+    StoreSelected();
+    Show(goStone, true);
+    Progress().alternator_set_stone = true;
     // The gear turns even when the table has already sunk to the bottom.
     SetGear(true);
     SetIndicatorLevel();
     if (AudioLoop* loop = AlternatorLoop()) loop->PlayFade(LOOP_FADE_TIME, 0, 1);
-    if (AudioManager* audio = AudioManager::Instance.get())
-        audio->PlaySound(SoundId::ALTERNATOR_STONE_SET, nullptr);
+    PlaySound(SoundId::ALTERNATOR_STONE_SET);
 }
 
 void RoofTop_4_ex::MoveTableEmpty() {
-    UserStatus& status = UserProfile::Instance().user_status;
+    UserStatus& status = Progress();
     // A table already at the top rises no further and makes no sound.
-    if (status.alternator_table_pos < Config::ALTERNATOR_STEP_MAX) {
-        if (AudioManager* audio = AudioManager::Instance.get())
-            audio->PlaySound(SoundId::ALTERNATOR_TABLE_RISE, nullptr);
-    }
+    if (status.alternator_table_pos < Config::ALTERNATOR_STEP_MAX) PlaySound(SoundId::ALTERNATOR_TABLE_RISE);
     status.alternator_table_pos = Config::ALTERNATOR_STEP_MAX;
     if (goStoneTable) engine::Tweens::LocalMoveY(goStoneTable, TABLE_POS_HIGH, TABLE_RISE_TIME);
     SetIndicatorLevel();

@@ -2,43 +2,26 @@
 
 #include "engine/Ease.h"
 #include "engine/Tweens.h"
-#include "murk_b/AudioManager.h"
 #include "murk_b/Config.h"
-#include "murk_b/GameController.h"
 #include "murk_b/Girl.h"
 #include "murk_b/Item.h"
 #include "murk_b/RF/KakoBindChain.h"
 #include "murk_b/SoundId.h"
-#include "murk_b/UI/InventoryController.h"
-#include "murk_b/UI/UIController.h"
-#include "murk_b/UserProfile.h"
+#include "murk_b/UserStatus.h"
 
 namespace Quenmark::Murkhold {
 
 namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (engine::SceneObject* o = object.get()) o->SetActive(active);
-}
-
-bool IsShown(const engine::Ref<engine::SceneObject>& object) {
-    engine::SceneObject* o = object.get();
-    return o && o->activeSelf();
-}
 
 KakoBindChain* KakoFigure(const engine::Ref<engine::SceneObject>& object) {
     engine::SceneObject* o = object.get();
     return o ? o->GetComponent<KakoBindChain>() : nullptr;
 }
 
-void PlaySound(int sound_id) {
-    if (AudioManager* audio = AudioManager::Instance.get()) audio->PlaySound(sound_id, nullptr);
-}
-
 }  // namespace
 
 void Rooftop_1_ex::Start() {
-    const UserStatus& status = UserProfile::Instance().user_status;
+    const UserStatus& status = Progress();
     const bool capsule_up = status.zombie_capsule_ev_level == 1;
     const bool kako_rescued = status.girl_rescued[Girl::KAKO];
     const bool kako_fed = status.kako_prey_step == 0;
@@ -84,7 +67,7 @@ void Rooftop_1_ex::Start() {
 }
 
 void Rooftop_1_ex::OnClickCapsuleEVLever() {
-    UserStatus& status = UserProfile::Instance().user_status;
+    UserStatus& status = Progress();
     if (status.zombie_capsule_ev_level != 0) return;
     status.zombie_capsule_ev_level = 1;
     SetTrigger(goCapsuleEVLever, "on");
@@ -104,7 +87,7 @@ void Rooftop_1_ex::OnClickCapsuleEVLever() {
 void Rooftop_1_ex::OnCapsuleArrived() {
     Show(goCapsuleIndicator, true);
     SetTrigger(goCapsuleIndicator, "on");
-    const UserStatus& status = UserProfile::Instance().user_status;
+    const UserStatus& status = Progress();
     if (!status.girl_rescued[Girl::KAKO] &&
         status.who_zombie_capsule_inside != Config::CAPSULE_INSIDE_EMPTY) {
         if (KakoBindChain* kako = KakoFigure(goKako_binded)) kako->TurnFace();
@@ -116,24 +99,16 @@ void Rooftop_1_ex::OnClickBrokenLever() {
 }
 
 void Rooftop_1_ex::OnClickStudChain() {
-    InventoryController* inventory = InventoryController::Instance.get();
-    if (!inventory || inventory->GetSelectItemID() != Item::BOLT_CUTTER) return;
-    if (UIController* ui = FindUI()) ui->ShowNotice("unable_cut_chain");
+    if (SelectedItem() == Item::BOLT_CUTTER) ShowNotice("unable_cut_chain");
 }
 
 void Rooftop_1_ex::OnClickGirl_Kako() {
     PlaySound(SoundId::KAKO_VOICE);
-    UIController* ui = FindUI();
-    if (!ui) return;
-    engine::Ref<Rooftop_1_ex> self(this);
-    ui->ShowGirlInfoDialog(Girl::KAKO, [self](bool rescue) {
-        if (!rescue) return;
-        if (GameController* gc = GameController::Instance.get()) gc->GirlRescure(Girl::KAKO, false);
-        if (!self) return;
-        for (const auto* figure : {&self->goKako_binded, &self->goKako_satisfied,
-                                   &self->goChainWithUncle_tearoff, &self->goChainWithUncle}) {
-            if (IsShown(*figure)) Show(*figure, false);
-        }
+    // Rescued, she leaves the rooftop with whatever of her chain is shown.
+    OfferRescue(*this, Girl::KAKO, [this] {
+        for (const auto* figure :
+             {&goKako_binded, &goKako_satisfied, &goChainWithUncle_tearoff, &goChainWithUncle})
+            Show(*figure, false);
     });
 }
 

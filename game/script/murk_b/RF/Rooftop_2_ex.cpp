@@ -2,9 +2,8 @@
 
 #include "engine/Value.h"
 #include "murk_b/ArrowController.h"
-#include "murk_b/AudioManager.h"
 #include "murk_b/SoundId.h"
-#include "murk_b/UserProfile.h"
+#include "murk_b/UserStatus.h"
 
 namespace Quenmark::Murkhold {
 
@@ -14,19 +13,18 @@ constexpr int DOOR_OPEN = 1;
 }  // namespace
 
 void Rooftop_2_ex::Start() {
-    if (UserProfile::Instance().user_status.kitchen_storage_open) ShowStorage(true);
+    if (Progress().kitchen_storage_open) ShowStorage(true);
 }
 
 void Rooftop_2_ex::ShowStorage(bool isOpen) {
-    if (engine::SceneObject* closed = goKitchenTableDoor[DOOR_CLOSED].get()) closed->SetActive(!isOpen);
-    if (engine::SceneObject* open = goKitchenTableDoor[DOOR_OPEN].get()) open->SetActive(isOpen);
+    Show(goKitchenTableDoor[DOOR_CLOSED], !isOpen);
+    Show(goKitchenTableDoor[DOOR_OPEN], isOpen);
 }
 
 void Rooftop_2_ex::OnClickKitchenTableDoor(bool isOpen) {
     ShowStorage(isOpen);
-    if (AudioManager* audio = AudioManager::Instance.get())
-        audio->PlaySound(SoundId::KITCHEN_TABLE_DOOR, nullptr);
-    UserProfile::Instance().user_status.kitchen_storage_open = isOpen;
+    PlaySound(SoundId::KITCHEN_TABLE_DOOR);
+    Progress().kitchen_storage_open = isOpen;
 }
 
 void Rooftop_2_ex::OnClickDoor() {

@@ -3,13 +3,13 @@
 #include "murk_b/GameController.h"
 #include "murk_b/StageId.h"
 #include "murk_b/UI/UIController.h"
-#include "murk_b/UserProfile.h"
+#include "murk_b/UserStatus.h"
 
 namespace Quenmark::Murkhold {
 
 void Rooftop_3_ex::Start() {
     // The step count is 0 only on the very first stage of a new game.
-    if (UserProfile::Instance().user_status.step_count != 0) return;
+    if (Progress().step_count != 0) return;
     if (UIController* ui = FindUI()) ui->ShowTutorial();
 }
 
