@@ -9,24 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "GameComponents.h"
+#include "HudFixture.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Input.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
-#include "engine/RecordingAudioBackend.h"
 #include "engine/Reflect.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
-#include "murk_b/AudioManager.h"
 #include "murk_b/Config.h"
 #include "murk_b/Item.h"
 #include "murk_b/Item/ItemCocklebur.h"
@@ -90,36 +84,17 @@ constexpr const char* kBooks = R"(<data>
   <articles/>
 </data>)";
 
-std::string SoundClip(int id) { return "pickup_test_se_" + std::to_string(id); }
-
-// The real HUD (with its item-slot strip) and an audio manager whose sound
-// id N plays "pickup_test_se_N"; pickups are laid out on a stage built in
-// code, whose creation runs when Enter() activates it.
-class Pickup : public ::testing::Test {
+// The HUD fixture's real HUD (with its item-slot strip) and audio manager;
+// pickups are laid out on a stage built in code, whose creation runs when
+// Enter() activates it.
+class Pickup : public hud_test::HudTest {
 public:  // the case tables build their stages through the fixture
     void SetUp() override {
-        engine::Log::SetEcho(false);
+        HudTest::SetUp();
+        if (HasFatalFailure()) return;
         auto& registry = engine::ComponentRegistry::Instance();
-        if (!registry.Find("InventoryController")) RegisterGameComponents(registry);
         if (!registry.Find("PickupTestStagePiece")) registry.Register<StagePiece>("PickupTestStagePiece");
-        engine::Prefs::Install(engine::MakeMemoryStore());
-        UserProfile::Instance() = UserProfile();
-        SystemLang::Instance().LoadText("murkhold");
         ASSERT_TRUE(BookData::Instance().LoadXml(kBooks));
-
-        engine::SceneObject* audio = engine::SceneObject::Create("AudioManager");
-        audio->AddComponent<engine::AudioSource>();
-        auto* manager = audio->AddComponent<AudioManager>();
-        manager->acAudio.assign(SoundId::MAX_ID + 1, nullptr);
-        for (int id = 1; id <= SoundId::MAX_ID; ++id) {
-            engine::AudioClip clip;
-            clip.name = SoundClip(id);
-            clip.length = 0.2f;
-            manager->acAudio[id] = engine::AudioClip::Register(clip);
-        }
-
-        hud = engine::Instantiate(engine::Template::Load("murkhold/ui/hud"));
-        ASSERT_NE(hud, nullptr);
         inv = InventoryController::Instance.get();
         ASSERT_NE(inv, nullptr);
 
@@ -127,10 +102,10 @@ public:  // the case tables build their stages through the fixture
         stage->tag = "stage";
         stage->SetActive(false);
         rt.Step();
-        Recording().Clear();
+        Audio().Clear();
     }
     void TearDown() override {
-        UserProfile::Instance() = UserProfile();
+        HudTest::TearDown();
         BookData::Instance().LoadXml(engine::Resources::LoadText("murkhold/book").value_or("<data/>"));
     }
 
@@ -157,46 +132,29 @@ public:  // the case tables build their stages through the fixture
         ASSERT_EQ(pickup->gameObject().SendMessage("ClickItem"), 1);
         rt.RunFor(0.2f);  // the dialog fades in
     }
-    static bool Press(const std::string& method) {
-        for (const engine::TapTargetInfo& t : engine::Input::TapTargets())
-            if (t.method == method) return engine::Input::TapOn(t);
-        return false;
+    // Answers the open dialog through its button, and lets it go.
+    void Answer(const std::string& word) {
+        ASSERT_TRUE(hud_test::AnswerDialog(word));
+        rt.Step();
     }
     // Taps the pickup and answers its question.
     void Take(ItemController* pickup) {
         TapOn(pickup);
         ASSERT_TRUE(Open("iteminfo")) << "no pick-up question";
-        ASSERT_TRUE(Press("OnClickYes"));
-        rt.Step();
+        Answer("yes");
     }
-    void Hold(std::vector<int> items) {
+    // Items into the slots, none selected.
+    void Carry(std::vector<int> items) {
         for (int id : items) inv->Acquire(id);
     }
-    void Select(int item_id) {
-        for (int i = 0; i < InventoryController::MAX_SLOT_COUNT; ++i)
-            if (inv->slot_item[i] == item_id) inv->SelectItem(i, true);
-    }
 
-    static bool Open(const char* tag) { return engine::FindWithTag(tag) != nullptr; }
     static std::string TextOf(const char* tag) {
         engine::SceneObject* dialog = engine::FindWithTag(tag);
         auto* text = dialog ? dialog->GetComponentInChildren<engine::Text>(true) : nullptr;
         return text ? text->text : "<none>";
     }
-    static engine::RecordingAudioBackend& Recording() { return *engine::AudioSystem::Current().recording(); }
-    // The sound ids started since the last Clear.
-    static std::vector<int> Sounds() {
-        std::vector<int> ids;
-        for (const std::string& clip : Recording().PlayedClips())
-            for (int id = 1; id <= SoundId::MAX_ID; ++id)
-                if (clip == SoundClip(id)) ids.push_back(id);
-        return ids;
-    }
-    static UserStatus& Status() { return UserProfile::Instance().GetUserStatus(); }
     static bool Shown(const ItemController* pickup) { return pickup->gameObject().activeSelf(); }
 
-    engine::Runtime rt;
-    engine::SceneObject* hud = nullptr;
     engine::SceneObject* stage = nullptr;
     InventoryController* inv = nullptr;
 };
@@ -221,11 +179,16 @@ TEST_F(Pickup, CreationShowsAPickupOnlyWhileItsItemLiesInTheWorld) {
     const Factory marker = [](Pickup& t) { return t.Make<ItemTelepodMarker>(Item::TELEPOD_MARKER_1); };
     const Factory rib = [](Pickup& t) { return t.Make<ItemRibopener>(Item::RIB_SPREADER); };
     const std::vector<Case> cases = {
-        {"never taken", scissors, 0, true},         {"held", scissors, 1, false},
-        {"used up", scissors, 2, false},            {"base pickup held", base, 1, false},
-        {"base pickup given back", base, 0, true},  {"light box held", lightbox, 1, true},
-        {"key cutter used", key_cutter, 2, true},   {"chair held", chair, 1, true},
-        {"tower cutter held", tower_cutter, 1, true}, {"telepod marker used", marker, 2, true},
+        {"never taken", scissors, 0, true},
+        {"held", scissors, 1, false},
+        {"used up", scissors, 2, false},
+        {"base pickup held", base, 1, false},
+        {"base pickup given back", base, 0, true},
+        {"light box held", lightbox, 1, true},
+        {"key cutter used", key_cutter, 2, true},
+        {"chair held", chair, 1, true},
+        {"tower cutter held", tower_cutter, 1, true},
+        {"telepod marker used", marker, 2, true},
         {"rib spreader held", rib, 1, true},
     };
     for (const Case& c : cases) {
@@ -249,7 +212,8 @@ TEST_F(Pickup, SomeoneStaysAtTheGateOnlyUntilPlacedElsewhere) {
         {"at the gate", [](UserStatus&) {}, true},
         {"held", [](UserStatus& s) { s.item_status[Item::SOMEONE] = 1; }, false},
         {"gone from the gate", [](UserStatus& s) { s.someone_empty_gate = true; }, false},
-        {"in the capsule", [](UserStatus& s) { s.who_zombie_capsule_inside = Config::CAPSULE_INSIDE_SOMEONE; }, false},
+        {"in the capsule",
+         [](UserStatus& s) { s.who_zombie_capsule_inside = Config::CAPSULE_INSIDE_SOMEONE; }, false},
         {"on the chair", [](UserStatus& s) { s.someone_on_chair = true; }, false},
     };
     for (const Case& c : cases) {
@@ -280,15 +244,14 @@ TEST_F(Pickup, TheRibSpreaderKeepsTheShutterUntappableUntilTaken) {
 
 TEST_F(Pickup, YesPutsTheItemIntoTheInventoryAndUnlocksItsBook) {
     ItemScissors* scissors = Make<ItemScissors>(Item::GARDEN_SCISSORS);
-    Hold({Item::PICKAXE});
+    Carry({Item::PICKAXE});
     Enter();
     TapOn(scissors);
     ASSERT_TRUE(Open("iteminfo"));
     EXPECT_EQ(Sounds(), std::vector<int>{SoundId::ITEM_FOUND});
     const int step = Status().step_count;
 
-    ASSERT_TRUE(Press("OnClickYes"));
-    rt.Step();
+    Answer("yes");
     EXPECT_FALSE(Open("iteminfo"));
     EXPECT_EQ(inv->slot_item, (std::array<int, 4>{Item::PICKAXE, Item::GARDEN_SCISSORS, 0, 0}));
     EXPECT_EQ(Status().item_status[Item::GARDEN_SCISSORS], 1);
@@ -302,8 +265,7 @@ TEST_F(Pickup, NoLeavesThePickupAndEverythingElseAsItWas) {
     Status().cracked_vase_pos = 2;
     Enter();
     TapOn(vase);
-    ASSERT_TRUE(Press("OnClickNo"));
-    rt.Step();
+    Answer("no");
     EXPECT_FALSE(Open("iteminfo"));
     EXPECT_TRUE(Shown(vase));
     EXPECT_EQ(inv->slot_item, (std::array<int, 4>{0, 0, 0, 0}));
@@ -314,7 +276,7 @@ TEST_F(Pickup, NoLeavesThePickupAndEverythingElseAsItWas) {
 
 TEST_F(Pickup, WithFourItemsHeldTheTapShowsTheItemFullNotice) {
     ItemMattress* mattress = Make<ItemMattress>(Item::MATTRESS);
-    Hold({Item::PICKAXE, Item::RED_KEY, Item::HANDSAW, Item::WEIGHT});
+    Carry({Item::PICKAXE, Item::RED_KEY, Item::HANDSAW, Item::WEIGHT});
     Enter();
     TapOn(mattress);
     EXPECT_FALSE(Open("iteminfo"));
@@ -332,8 +294,7 @@ TEST_F(Pickup, SomeoneBeforeTheGateOpensShowsANoticeInsteadOfTheQuestion) {
     TapOn(someone);
     EXPECT_FALSE(Open("iteminfo"));
     EXPECT_EQ(TextOf("noticeinfo"), SystemLang::Instance().GetNoticeText("someone_invalid", "en"));
-    ASSERT_TRUE(Press("OnClickOK"));
-    rt.Step();
+    Answer("ok");
 
     Status().main_gate_open = true;
     engine::Ref<ItemSomeone> ref(someone);
@@ -365,8 +326,7 @@ TEST_F(Pickup, AnAnswerAfterThePickupWentWithItsStageChangesNothingOfTheStage) {
     TapOn(vase);
     engine::Destroy(stage);
     rt.Step();
-    ASSERT_TRUE(Press("OnClickYes"));
-    rt.Step();
+    Answer("yes");
     EXPECT_EQ(Status().item_status[Item::CRACKED_VASE], 1);
     EXPECT_EQ(Status().cracked_vase_pos, 2);
 }
@@ -411,7 +371,8 @@ TEST_F(Pickup, EachPickupChangesItsStageWhenTaken) {
              Status().alternator_set_stone = true;
              Status().alternator_table_pos = 5;
              auto* p = t.Make<ItemWeight>(Item::WEIGHT);
-             p->scRoofTop4F = engine::SceneObject::Create("Alternator", t.stage)->AddComponent<RoofTop_4_ex>();
+             p->scRoofTop4F =
+                 engine::SceneObject::Create("Alternator", t.stage)->AddComponent<RoofTop_4_ex>();
              return p;
          },
          [](Pickup&) {
@@ -452,12 +413,12 @@ TEST_F(Pickup, EachPickupChangesItsStageWhenTaken) {
              EXPECT_EQ(Status().telepod_additional_l, 0);
              EXPECT_EQ(Status().telepod_additional_r, 3);
          }},
-        {"lock bar: a clank",
-         [](Pickup& t) { return t.Make<LockBarController>(Item::WINDOW_HANDLE); },
+        {"lock bar: a clank", [](Pickup& t) { return t.Make<LockBarController>(Item::WINDOW_HANDLE); },
          [](Pickup&) { EXPECT_EQ(Sounds(), std::vector<int>{SoundId::METAL_CLANK}); }},
         {"cocklebur", [](Pickup& t) { return t.Make<ItemCocklebur>(Item::COCKLEBUR); }, [](Pickup&) {}},
         {"mattress", [](Pickup& t) { return t.Make<ItemMattress>(Item::MATTRESS); }, [](Pickup&) {}},
-        {"base pickup", [](Pickup& t) { return t.Make<ItemController>(Item::PICKAXE); }, [](Pickup&) {}, true},
+        {"base pickup", [](Pickup& t) { return t.Make<ItemController>(Item::PICKAXE); }, [](Pickup&) {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -468,9 +429,8 @@ TEST_F(Pickup, EachPickupChangesItsStageWhenTaken) {
         const int id = pickup->item_id;
         Enter();
         TapOn(pickup);
-        Recording().Clear();
-        ASSERT_TRUE(Press("OnClickYes"));
-        rt.Step();
+        Audio().Clear();
+        Answer("yes");
         EXPECT_TRUE(inv->IsSlotIn(id));
         if (c.removed) {
             EXPECT_FALSE(ref);
@@ -526,9 +486,8 @@ TEST_F(Pickup, PullingTheBombOutLeavesRsonOneStep) {
         engine::Ref<ItemSmallBomb> ref(bomb);
         Enter();
         TapOn(bomb);
-        Recording().Clear();
-        ASSERT_TRUE(Press("OnClickYes"));
-        rt.Step();
+        Audio().Clear();
+        Answer("yes");
         EXPECT_EQ(Status().girl_rson_hp, c.hp_after);
         EXPECT_EQ(Sounds(), c.sounds);
         EXPECT_EQ(girl->GetComponent<StagePiece>()->extract_bomb, 1);
@@ -548,9 +507,8 @@ TEST_F(Pickup, TakingTheCutterBackShakesItsBaseAndLetsSandFall) {
     Status().chain_cutter_place = Config::CHAINCUTTER_PLACE_UNDER;
     Enter();
     TapOn(cutter);
-    Recording().Clear();
-    ASSERT_TRUE(Press("OnClickYes"));
-    rt.Step();
+    Audio().Clear();
+    Answer("yes");
     EXPECT_FALSE(Shown(cutter));
     EXPECT_EQ(Status().chain_cutter_place, Config::CHAINCUTTER_PLACE_SLOT);
     EXPECT_TRUE(sand->isPlaying());
@@ -569,10 +527,10 @@ TEST_F(Pickup, TakingTheFilmClosesTheBearsMouth) {
     engine::SceneObject* kuma = engine::SceneObject::Create("Kuma", stage);
     auto controller = std::make_shared<engine::AnimatorController>();
     std::vector<std::string> errors;
-    ASSERT_TRUE(engine::AnimatorController::Parse(
-        "parameters: {close: trigger}\nstates: {open: {}, closed: {}}\n"
-        "transitions: [{from: open, to: closed, conditions: [close]}]\n",
-        "kuma", *controller, errors));
+    ASSERT_TRUE(
+        engine::AnimatorController::Parse("parameters: {close: trigger}\nstates: {open: {}, closed: {}}\n"
+                                          "transitions: [{from: open, to: closed, conditions: [close]}]\n",
+                                          "kuma", *controller, errors));
     auto* anim = kuma->AddComponent<engine::Animator>();
     anim->controller = controller;
     ItemMothersFilm* film = Make<ItemMothersFilm>(Item::MOTHERS_FILM);
@@ -593,14 +551,14 @@ TEST_F(Pickup, TheMattressGoesBackOnlyWhenItIsSelected) {
     Enter();
     Take(mattress);
     ASSERT_FALSE(Shown(mattress));
-    Hold({Item::PICKAXE});
+    Carry({Item::PICKAXE});
 
-    Select(Item::PICKAXE);
+    ASSERT_TRUE(hud_test::SelectSlotOf(Item::PICKAXE));
     mattress->gameObject().SendMessage("OnClickItemStore");
     EXPECT_FALSE(Shown(mattress));
     EXPECT_EQ(inv->slot_item, (std::array<int, 4>{Item::MATTRESS, Item::PICKAXE, 0, 0}));
 
-    Select(Item::MATTRESS);
+    ASSERT_TRUE(hud_test::SelectSlotOf(Item::MATTRESS));
     mattress->gameObject().SendMessage("OnClickItemStore");
     EXPECT_TRUE(Shown(mattress));
     EXPECT_EQ(inv->slot_item, (std::array<int, 4>{0, Item::PICKAXE, 0, 0}));
@@ -621,14 +579,14 @@ TEST_F(Pickup, AReplaceablePickupShowsItsObjectWhenItsItemIsPutBack) {
     Enter();
     Take(vase);
     ASSERT_FALSE(Shown(vase));
-    Hold({Item::PICKAXE});
+    Carry({Item::PICKAXE});
 
-    Select(Item::PICKAXE);
+    ASSERT_TRUE(hud_test::SelectSlotOf(Item::PICKAXE));
     vase->gameObject().SendMessage("OnClickStore");
     EXPECT_FALSE(place->activeSelf());
     EXPECT_TRUE(inv->IsSlotIn(Item::BLOOD_VASE));
 
-    Select(Item::BLOOD_VASE);
+    ASSERT_TRUE(hud_test::SelectSlotOf(Item::BLOOD_VASE));
     vase->gameObject().SendMessage("OnClickStore");
     EXPECT_TRUE(place->activeSelf());
     EXPECT_FALSE(inv->IsSlotIn(Item::BLOOD_VASE));
@@ -638,7 +596,7 @@ TEST_F(Pickup, AReplaceablePickupShowsItsObjectWhenItsItemIsPutBack) {
 // --- The slot toggles through the HUD -----------------------------------------------
 
 TEST_F(Pickup, TheHudsSlotTogglesSelectTheItemTheStageAsksFor) {
-    Hold({Item::PICKAXE, Item::MATTRESS});
+    Carry({Item::PICKAXE, Item::MATTRESS});
     bool tapped = false;
     for (const engine::TapTargetInfo& t : engine::Input::TapTargets())
         if (t.kind == engine::TapTargetInfo::Kind::Toggle && t.object && t.object->tag == "itemslot_2")
@@ -678,8 +636,7 @@ TEST_F(Pickup, TemplatesAreCheckedForTheItemAndTheStagePiecesAPickupCalls) {
         {"a figure without the bomb",
          "name: S\ncomponents: [{type: ItemSmallBomb, item_id: 13, goGirl: Girl}]\nchildren: [{name: Girl}]",
          "'Girl' has no component with ExtractBomb"},
-        {"a box without a cover",
-         "name: S\ncomponents: [{type: ItemScrewBox, item_id: 7, scScrewBox: \"\"}]",
+        {"a box without a cover", "name: S\ncomponents: [{type: ItemScrewBox, item_id: 7, scScrewBox: \"\"}]",
          "'S' has no component with CloseCover"},
     };
     for (const Case& c : cases) {
