@@ -68,12 +68,6 @@ ArrowController* Lay(const std::string& yaml) {
     return root ? root->Find("Arrow")->GetComponent<ArrowController>() : nullptr;
 }
 
-ArrowController* StageArrows() {
-    engine::SceneObject* stage = engine::FindWithTag("stage");
-    auto* script = stage ? stage->GetComponent<StageObject>() : nullptr;
-    return script ? script->GetArrowController() : nullptr;
-}
-
 // ---- the stage-template table ----------------------------------------------------
 
 TEST_F(Stages, TableReachesEveryStageIdAndItsTemplatesLoadClean) {
