@@ -92,7 +92,9 @@ TEST_F(Stages, TableReachesEveryStageIdAndItsTemplatesLoadClean) {
         auto* script = Stage()->GetComponent<StageObject>();
         ASSERT_NE(script, nullptr) << t->path;
         EXPECT_TRUE(script->goBase) << t->path;
-        if (script->goArrow) EXPECT_NE(script->GetArrowController(), nullptr) << t->path;
+        if (script->goArrow) {
+            EXPECT_NE(script->GetArrowController(), nullptr) << t->path;
+        }
     }
     EXPECT_GE(built, 79);
 }
