@@ -1,5 +1,6 @@
-// The game front ends: the desktop window (no sub-command) and the headless
-// runner (`murkhold run SCRIPT`), with the command line they share.
+// The game front ends: the desktop window (no sub-command), the text mode
+// and the headless runner (`murkhold run SCRIPT`), with the command line they
+// share.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "ScriptConsole.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "ScriptUsage.h"
 #include "engine/KeyValueStore.h"
 #ifdef MURKHOLD_HAVE_DESKTOP
 #include "Desktop.h"
@@ -40,23 +42,10 @@ constexpr const char* kUsage =
     "  --offscreen --script FILE --screenshot OUT.png\n"
     "                    play a script with every frame drawn offscreen, write the last (window only)\n"
     "  --verbose         echo the game's log to standard error (run and --text)\n"
-    "\n"
-    "A script has one command per line; `#` starts a comment:\n"
-    "  new-game | continue            tap through the title into the main scene\n"
-    "  tap HANDLER[(ARG)]             tap the one visible target bound to that handler\n"
-    "  pick ITEM                      tap the item's pickup and answer yes (id or name: MATTRESS)\n"
-    "  use ITEM HANDLER[(ARG)]        select the slot holding ITEM, then tap\n"
-    "  select SLOT | deselect         slot 1 to 4\n"
-    "  answer yes|no|ok               answer the open dialog\n"
-    "  arrow left|right|up|down       tap one of the stage's arrows\n"
-    "  travel STAGE                   walk the shortest way there over the arrows and doors open\n"
-    "  wait SECONDS | frames N        let exactly that much game time pass\n"
-    "  back | restart                 the back key; quit and launch again on the same store\n"
-    "  expect PATH OP VALUE           OP one of == != < <= > >=; PATH one of status.FIELD[I],\n"
-    "                                 config.FIELD[I], stage, scene, slots[I], selected, quicksaves,\n"
-    "                                 dialog, windows, ended, heart[GIRL], played(SOUND_ID),\n"
-    "                                 log(TEXT), targets(HANDLER)\n"
-    "  dump                           the state as JSON\n"
+    "\n";
+
+// After the script language (ScriptUsage), how a run ends.
+constexpr const char* kExitStatus =
     "A failed command prints the script's file and line and the run exits with status 1;\n"
     "a script that does not parse exits with status 2 before anything plays.\n";
 
@@ -283,6 +272,8 @@ int RunGame(const std::vector<std::string>& args) {
     }
     if (cl.help) {
         std::fputs(kUsage, stdout);
+        std::fputs(ScriptUsage::Text().c_str(), stdout);
+        std::fputs(kExitStatus, stdout);
         return 0;
     }
     if (cl.version) {

@@ -3,25 +3,20 @@
 #include <optional>
 #include <string>
 
+#include "ScriptUsage.h"
 #include "engine/Platform.h"
 
 namespace murkhold_app {
 namespace {
 
-constexpr const char* kHelp =
-    "commands:\n"
-    "  new-game | continue          from the title into the game\n"
-    "  tap HANDLER[(ARG)]           tap what is bound to the handler (listed under stage: and screen:)\n"
-    "  pick ITEM                    take an item (id or name, e.g. ROPE_LADDER)\n"
-    "  use ITEM HANDLER[(ARG)]      select the item's slot, then tap\n"
-    "  select SLOT | deselect       slot 1 to 4\n"
-    "  answer yes|no|ok             answer the open dialog\n"
-    "  arrow left|right|up|down     follow an arrow\n"
-    "  travel STAGE                 walk to a stage\n"
-    "  wait SECONDS | frames N      let time pass\n"
-    "  back                         the back key\n"
-    "  expect PATH OP VALUE | dump  check or print the state\n"
-    "  look | help | quit\n";
+std::string Help() {
+    // The prompt's own commands, after the script language's.
+    const std::string console = ScriptUsage::Line("look", "show the stage again") +
+                                ScriptUsage::Line("help", "this list") +
+                                ScriptUsage::Line("quit", "leave (the game keeps what it stored)");
+    return "commands:\n" + ScriptUsage::Commands(true) + console + "paths of expect and set:\n" +
+           ScriptUsage::Paths() + ScriptUsage::Notes();
+}
 
 }  // namespace
 
@@ -42,7 +37,7 @@ int RunTextMode(ScriptRunnerOptions options, std::istream& in, std::ostream& out
             first == std::string::npos ? "" : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
         if (word == "quit" || word == "exit") break;
         if (word == "help") {
-            out << kHelp;
+            out << Help();
             continue;
         }
         if (word == "look") {

@@ -1,5 +1,6 @@
 #include "ScriptParser.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -7,9 +8,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <utility>
 
+#include "CommandTable.h"
+#include "ExpectPathTable.h"
 #include "murk_b/Item.h"
 
 namespace murkhold_app {
@@ -263,65 +267,63 @@ bool ParseValue(std::string_view s, ExpectValue& out, std::string& message) {
     return false;
 }
 
-constexpr std::array<const char*, 11> kPlainPaths{"stage",      "scene",  "slots",   "selected",
-                                                  "quicksaves", "dialog", "windows", "ended",
-                                                  "status",     "config", "heart"};
+std::string PathList() {
+    std::string list;
+    for (const ExpectPath& p : ExpectPathTable::All())
+        list += (list.empty() ? "" : ", ") + std::string(p.syntax);
+    return list;
+}
 
-// PATH: root, optional .field, optional [index], optional (arg).
+// The argument in parentheses of played(...), log(...) and targets(...).
+bool ParsePathArgument(const ExpectPath& row, std::string_view rest, ScriptCommand& c, std::string& message) {
+    if (rest.size() < 2 || rest.front() != '(' || rest.back() != ')') {
+        message = c.path_root + " takes an argument in parentheses: " + row.syntax;
+        return false;
+    }
+    const std::string_view arg = rest.substr(1, rest.size() - 2);
+    if (row.shape == ExpectPath::Shape::Text && !arg.empty() && arg.front() == '"') {
+        if (ParseQuoted(arg, c.path_arg) != arg.size()) {
+            message = "bad string in " + c.path_root + "(...)";
+            return false;
+        }
+    } else {
+        c.path_arg = std::string(arg);
+    }
+    if (c.path_arg.empty()) {
+        message = c.path_root + "(...) needs an argument";
+        return false;
+    }
+    if (row.shape == ExpectPath::Shape::SoundId &&
+        (!ParseInt32(c.path_arg, c.path_index) || c.path_index < 0)) {
+        message = c.path_root + "(...) takes a sound id, found \"" + c.path_arg + "\"";
+        return false;
+    }
+    if (row.shape == ExpectPath::Shape::Handler) return ParseHandler(c.path_arg, c.handler, message);
+    return true;
+}
+
+// PATH: root, then what its row takes: .field, [index] or (argument).
 bool ParsePath(std::string_view s, ScriptCommand& c, std::string& message) {
+    using Shape = ExpectPath::Shape;
     c.path = std::string(s);
     size_t i = 0;
     while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_')) ++i;
     c.path_root = std::string(s.substr(0, i));
     std::string_view rest = s.substr(i);
-    if (c.path_root == "played" || c.path_root == "log" || c.path_root == "targets") {
-        if (rest.size() < 2 || rest.front() != '(' || rest.back() != ')') {
-            message = c.path_root + " takes an argument in parentheses: " + c.path_root + "(...)";
-            return false;
-        }
-        std::string_view arg = rest.substr(1, rest.size() - 2);
-        if (c.path_root == "log" && !arg.empty() && arg.front() == '"') {
-            if (ParseQuoted(arg, c.path_arg) != arg.size()) {
-                message = "bad string in log(...)";
-                return false;
-            }
-        } else {
-            c.path_arg = std::string(arg);
-        }
-        if (c.path_root == "played") {
-            if (!ParseInt32(c.path_arg, c.path_index) || c.path_index < 0) {
-                message = "played(...) takes a sound id, found \"" + c.path_arg + "\"";
-                return false;
-            }
-        }
-        if (c.path_root == "targets") {
-            HandlerRef h;
-            if (!ParseHandler(c.path_arg, h, message)) return false;
-        }
-        if (c.path_arg.empty()) {
-            message = c.path_root + "(...) needs an argument";
-            return false;
-        }
-        return true;
-    }
-    bool known = false;
-    for (const char* p : kPlainPaths) known = known || c.path_root == p;
-    if (!known) {
-        message =
-            "unknown path \"" + std::string(s) +
-            "\" (status.FIELD, config.FIELD, stage, scene, slots, selected, quicksaves, dialog, windows, "
-            "ended, heart[GIRL], played(SOUND), log(TEXT), targets(HANDLER))";
+    const ExpectPath* row = ExpectPathTable::Find(c.path_root);
+    if (!row) {
+        message = "unknown path \"" + std::string(s) + "\" (" + PathList() + ")";
         return false;
     }
-    const bool record = c.path_root == "status" || c.path_root == "config";
-    if (record) {
+    if (row->shape == Shape::SoundId || row->shape == Shape::Text || row->shape == Shape::Handler)
+        return ParsePathArgument(*row, rest, c, message);
+    if (row->shape == Shape::Field) {
         if (rest.empty() || rest[0] != '.') {
             message = c.path_root + " needs a field: " + c.path_root + ".FIELD";
             return false;
         }
         rest.remove_prefix(1);
-        size_t j = 0;
-        while (j < rest.size() && rest[j] != '[') ++j;
+        const size_t j = std::min(rest.find('['), rest.size());
         c.path_field = std::string(rest.substr(0, j));
         if (!IsIdentifier(c.path_field)) {
             message = "bad field name in \"" + std::string(s) + "\"";
@@ -329,18 +331,196 @@ bool ParsePath(std::string_view s, ScriptCommand& c, std::string& message) {
         }
         rest = rest.substr(j);
     }
-    if (!rest.empty()) {
-        if (!(record || c.path_root == "heart" || c.path_root == "slots") || rest.front() != '[' ||
-            rest.back() != ']' || !ParseInt32(rest.substr(1, rest.size() - 2), c.path_index) ||
-            c.path_index < 0) {
-            message = "bad path \"" + std::string(s) + "\"";
-            return false;
-        }
-    } else if (c.path_root == "heart") {
-        message = "heart needs a girl id: heart[GIRL]";
+    if (rest.empty()) {
+        if (row->shape != Shape::Index) return true;
+        message = std::string(row->root) + " needs an index: " + row->syntax;
+        return false;
+    }
+    const bool indexed = row->shape != Shape::Plain;
+    if (!indexed || rest.front() != '[' || rest.back() != ']' ||
+        !ParseInt32(rest.substr(1, rest.size() - 2), c.path_index) || c.path_index < 0) {
+        message = "bad path \"" + std::string(s) + "\"";
         return false;
     }
     return true;
+}
+
+// The length of the path at the start of `rest`: up to the first space
+// outside parentheses and quotes (log(TEXT) may hold spaces).
+size_t PathLength(std::string_view rest) {
+    int depth = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const char ch = rest[i];
+        if (quoted) {
+            if (ch == '\\')
+                ++i;
+            else if (ch == '"')
+                quoted = false;
+        } else if (ch == '"') {
+            quoted = true;
+        } else if (ch == '(') {
+            ++depth;
+        } else if (ch == ')') {
+            --depth;
+        } else if (IsSpace(ch) && depth == 0) {
+            return i;
+        }
+    }
+    return rest.size();
+}
+
+bool ParseOperator(std::string_view op, CompareOp& out) {
+    static constexpr std::pair<const char*, CompareOp> kOps[] = {
+        {"==", CompareOp::Eq}, {"!=", CompareOp::Ne}, {"<", CompareOp::Lt},
+        {"<=", CompareOp::Le}, {">", CompareOp::Gt},  {">=", CompareOp::Ge},
+    };
+    for (const auto& [text, value] : kOps)
+        if (op == text) out = value;
+    return std::any_of(std::begin(kOps), std::end(kOps), [&](const auto& o) { return op == o.first; });
+}
+
+// The path at the start of `rest`, parsed into `c`; `after` is what follows
+// it. `usage` is the message when either is missing.
+bool ParseLeadingPath(std::string_view rest, const char* usage, ScriptCommand& c, std::string_view& after,
+                      std::string& message) {
+    const size_t i = PathLength(rest);
+    const std::string_view path = rest.substr(0, i);
+    after = Trim(rest.substr(i));
+    if (path.empty() || after.empty()) {
+        message = usage;
+        return false;
+    }
+    return ParsePath(path, c, message);
+}
+
+bool ParseExpect(std::string_view rest, ScriptCommand& c, std::string& message) {
+    std::string_view after;
+    if (!ParseLeadingPath(rest, "expect takes PATH OP VALUE", c, after, message)) return false;
+    const size_t op_end = after.find_first_of(" \t");
+    const std::string_view op = after.substr(0, op_end);
+    if (!ParseOperator(op, c.op)) {
+        message = "unknown operator \"" + std::string(op) + "\" (== != < <= > >=)";
+        return false;
+    }
+    if (op_end == std::string_view::npos) {
+        message = "expect needs a value after the operator";
+        return false;
+    }
+    if (!ParseValue(after.substr(op_end), c.value, message)) return false;
+    const bool ordered = c.op != CompareOp::Eq && c.op != CompareOp::Ne;
+    if (ordered && (c.value.kind == ExpectValue::Kind::String || c.value.kind == ExpectValue::Kind::List)) {
+        message = std::string("operator ") + ToString(c.op) + " compares numbers; use == or != for " +
+                  c.value.ToString();
+        return false;
+    }
+    return true;
+}
+
+bool ParseSet(std::string_view rest, ScriptCommand& c, std::string& message) {
+    std::string_view value;
+    if (!ParseLeadingPath(rest, "set takes PATH VALUE", c, value, message)) return false;
+    if (!ExpectPathTable::Find(c.path_root)->settable) {
+        message = "set writes status.FIELD[I] and config.FIELD[I], not " + c.path;
+        return false;
+    }
+    if (!ParseValue(value, c.value, message)) return false;
+    if (c.value.kind == ExpectValue::Kind::String) {
+        message = "set takes true, false, a whole number or a list, not " + c.value.ToString();
+        return false;
+    }
+    return true;
+}
+
+bool ParseTravel(std::string_view rest, ScriptCommand& c, std::string& message) {
+    if (IsIdentifier(rest)) {
+        c.word = std::string(rest);
+        return true;
+    }
+    if (!ParseInt32(rest, c.number) || c.number <= 0) {
+        message = "travel takes a stage id above 0 or a class name, found \"" + std::string(rest) + "\"";
+        return false;
+    }
+    return true;
+}
+
+// One word out of a few.
+bool ParseChoice(std::string_view rest, std::initializer_list<const char*> words, std::string& out) {
+    for (const char* w : words)
+        if (rest == w) out = w;
+    return std::any_of(words.begin(), words.end(), [&](const char* w) { return rest == w; });
+}
+
+bool ParseItem(std::string_view text, int& item, std::string& message) {
+    item = ParseItemName(text);
+    if (item == 0) message = "unknown item \"" + std::string(text) + "\"";
+    return item != 0;
+}
+
+bool ParseArguments(const CommandInfo& info, std::string_view rest, ScriptCommand& c, std::string& message) {
+    using K = ScriptCommand::Kind;
+    const std::string word = info.word;
+    const bool one_word = !rest.empty() && rest.find_first_of(" \t") == std::string_view::npos;
+    auto needs_one = [&](const char* what) {
+        if (!one_word) message = word + " takes one argument: " + what;
+        return one_word;
+    };
+    auto bad = [&](const char* what) {
+        message = word + " takes " + what + ", found \"" + std::string(rest) + "\"";
+        return false;
+    };
+    switch (info.kind) {
+        case K::NewGame:
+        case K::Continue:
+        case K::Deselect:
+        case K::Back:
+        case K::Restart:
+        case K::Dump:
+            if (rest.empty()) return true;
+            message = word + " takes no argument";
+            return false;
+        case K::Tap:
+            if (!rest.empty()) return ParseHandler(rest, c.handler, message);
+            message = "tap takes a handler: tap HANDLER or tap HANDLER(ARG)";
+            return false;
+        case K::Pick:
+            return needs_one("an item id or name") && ParseItem(rest, c.item, message);
+        case K::Use: {
+            const size_t sep = rest.find_first_of(" \t");
+            if (rest.empty() || sep == std::string_view::npos) {
+                message = "use takes an item and a handler: use ITEM HANDLER[(ARG)]";
+                return false;
+            }
+            return ParseItem(rest.substr(0, sep), c.item, message) &&
+                   ParseHandler(rest.substr(sep), c.handler, message);
+        }
+        case K::Select:
+            if (!needs_one("a slot 1 to 4")) return false;
+            if (ParseInt32(rest, c.number) && c.number >= 1 && c.number <= 4) return true;
+            return bad("a slot 1 to 4");
+        case K::Answer:
+            return needs_one("yes, no or ok") &&
+                   (ParseChoice(rest, {"yes", "no", "ok"}, c.word) || bad("yes, no or ok"));
+        case K::Arrow:
+            return needs_one("left, right, up or down") &&
+                   (ParseChoice(rest, {"left", "right", "up", "down"}, c.word) ||
+                    bad("left, right, up or down"));
+        case K::Travel:
+            return needs_one("a stage id or a class name") && ParseTravel(rest, c, message);
+        case K::Wait:
+            if (!needs_one("seconds")) return false;
+            if (ParseFloat(rest, c.seconds) && c.seconds >= 0 && c.seconds <= 3600) return true;
+            return bad("seconds from 0 to 3600");
+        case K::Frames:
+            if (!needs_one("a frame count")) return false;
+            if (ParseInt32(rest, c.number) && c.number >= 0 && c.number <= 216000) return true;
+            return bad("a count from 0 to 216000");
+        case K::Set:
+            return ParseSet(rest, c, message);
+        case K::Expect:
+            return ParseExpect(rest, c, message);
+    }
+    return false;
 }
 
 bool ParseCommand(std::string_view text, ScriptCommand& c, std::string& message) {
@@ -348,187 +528,17 @@ bool ParseCommand(std::string_view text, ScriptCommand& c, std::string& message)
     const std::string_view word = text.substr(0, space);
     const std::string_view rest =
         space == std::string_view::npos ? std::string_view{} : Trim(text.substr(space));
-    using K = ScriptCommand::Kind;
-    auto no_args = [&](K kind) {
-        if (!rest.empty()) {
-            message = std::string(word) + " takes no argument";
-            return false;
-        }
-        c.kind = kind;
-        return true;
-    };
-    auto one_word = [&](const char* what) {
-        if (rest.empty() || rest.find_first_of(" \t") != std::string_view::npos) {
-            message = std::string(word) + " takes one argument: " + what;
-            return false;
-        }
-        return true;
-    };
-
-    if (word == "new-game") return no_args(K::NewGame);
-    if (word == "continue") return no_args(K::Continue);
-    if (word == "deselect") return no_args(K::Deselect);
-    if (word == "dump") return no_args(K::Dump);
-    if (word == "back") return no_args(K::Back);
-    if (word == "restart") return no_args(K::Restart);
-    if (word == "tap") {
-        c.kind = K::Tap;
-        if (rest.empty()) {
-            message = "tap takes a handler: tap HANDLER or tap HANDLER(ARG)";
-            return false;
-        }
-        return ParseHandler(rest, c.handler, message);
+    const CommandInfo* info = CommandTable::Find(word);
+    if (!info) {
+        std::string words;
+        for (const CommandInfo& i : CommandTable::All())
+            words += (words.empty() ? "" : ", ") + std::string(i.word);
+        message = "unknown command \"" + std::string(word) + "\" (" + words + ")";
+        return false;
     }
-    if (word == "pick") {
-        c.kind = K::Pick;
-        if (!one_word("an item id or name")) return false;
-        c.item = ParseItemName(rest);
-        if (c.item == 0) {
-            message = "unknown item \"" + std::string(rest) + "\"";
-            return false;
-        }
-        return true;
-    }
-    if (word == "use") {
-        c.kind = K::Use;
-        const size_t sep = rest.find_first_of(" \t");
-        if (rest.empty() || sep == std::string_view::npos) {
-            message = "use takes an item and a handler: use ITEM HANDLER[(ARG)]";
-            return false;
-        }
-        const std::string_view item = rest.substr(0, sep);
-        c.item = ParseItemName(item);
-        if (c.item == 0) {
-            message = "unknown item \"" + std::string(item) + "\"";
-            return false;
-        }
-        return ParseHandler(rest.substr(sep), c.handler, message);
-    }
-    if (word == "select") {
-        c.kind = K::Select;
-        if (!one_word("a slot 1 to 4")) return false;
-        if (!ParseInt32(rest, c.number) || c.number < 1 || c.number > 4) {
-            message = "select takes a slot 1 to 4, found \"" + std::string(rest) + "\"";
-            return false;
-        }
-        return true;
-    }
-    if (word == "answer") {
-        c.kind = K::Answer;
-        if (!one_word("yes, no or ok")) return false;
-        if (rest != "yes" && rest != "no" && rest != "ok") {
-            message = "answer takes yes, no or ok, found \"" + std::string(rest) + "\"";
-            return false;
-        }
-        c.word = std::string(rest);
-        return true;
-    }
-    if (word == "arrow") {
-        c.kind = K::Arrow;
-        if (!one_word("left, right, up or down")) return false;
-        if (rest != "left" && rest != "right" && rest != "up" && rest != "down") {
-            message = "arrow takes left, right, up or down, found \"" + std::string(rest) + "\"";
-            return false;
-        }
-        c.word = std::string(rest);
-        return true;
-    }
-    if (word == "travel") {
-        c.kind = K::Travel;
-        if (!one_word("a stage id")) return false;
-        if (!ParseInt32(rest, c.number) || c.number <= 0) {
-            message = "travel takes a stage id above 0, found \"" + std::string(rest) + "\"";
-            return false;
-        }
-        return true;
-    }
-    if (word == "wait") {
-        c.kind = K::Wait;
-        if (!one_word("seconds")) return false;
-        if (!ParseFloat(rest, c.seconds) || c.seconds < 0 || c.seconds > 3600) {
-            message = "wait takes seconds from 0 to 3600, found \"" + std::string(rest) + "\"";
-            return false;
-        }
-        return true;
-    }
-    if (word == "frames") {
-        c.kind = K::Frames;
-        if (!one_word("a frame count")) return false;
-        if (!ParseInt32(rest, c.number) || c.number < 0 || c.number > 216000) {
-            message = "frames takes a count from 0 to 216000, found \"" + std::string(rest) + "\"";
-            return false;
-        }
-        return true;
-    }
-    if (word == "expect") {
-        c.kind = K::Expect;
-        // The path ends at the first space outside parentheses (log(TEXT) may hold spaces).
-        size_t i = 0;
-        int depth = 0;
-        bool quoted = false;
-        for (; i < rest.size(); ++i) {
-            const char ch = rest[i];
-            if (quoted) {
-                if (ch == '\\')
-                    ++i;
-                else if (ch == '"')
-                    quoted = false;
-            } else if (ch == '"') {
-                quoted = true;
-            } else if (ch == '(') {
-                ++depth;
-            } else if (ch == ')') {
-                --depth;
-            } else if (IsSpace(ch) && depth == 0) {
-                break;
-            }
-        }
-        const std::string_view path = rest.substr(0, i);
-        std::string_view after = Trim(rest.substr(i));
-        if (path.empty() || after.empty()) {
-            message = "expect takes PATH OP VALUE";
-            return false;
-        }
-        if (!ParsePath(path, c, message)) return false;
-        const size_t op_end = after.find_first_of(" \t");
-        const std::string_view op = after.substr(0, op_end);
-        if (op == "==")
-            c.op = CompareOp::Eq;
-        else if (op == "!=")
-            c.op = CompareOp::Ne;
-        else if (op == "<")
-            c.op = CompareOp::Lt;
-        else if (op == "<=")
-            c.op = CompareOp::Le;
-        else if (op == ">")
-            c.op = CompareOp::Gt;
-        else if (op == ">=")
-            c.op = CompareOp::Ge;
-        else {
-            message = "unknown operator \"" + std::string(op) + "\" (== != < <= > >=)";
-            return false;
-        }
-        if (op_end == std::string_view::npos) {
-            message = "expect needs a value after the operator";
-            return false;
-        }
-        if (!ParseValue(after.substr(op_end), c.value, message)) return false;
-        const bool ordered = c.op != CompareOp::Eq && c.op != CompareOp::Ne;
-        if (ordered &&
-            (c.value.kind == ExpectValue::Kind::String || c.value.kind == ExpectValue::Kind::List)) {
-            message = std::string("operator ") + ToString(c.op) + " compares numbers; use == or != for " +
-                      c.value.ToString();
-            return false;
-        }
-        return true;
-    }
-    message =
-        "unknown command \"" + std::string(word) +
-        "\" (new-game, continue, tap, pick, use, select, deselect, answer, arrow, travel, wait, frames, "
-        "back, restart, expect, dump)";
-    return false;
+    c.kind = info->kind;
+    return ParseArguments(*info, rest, c, message);
 }
-
 }  // namespace
 
 std::string HandlerRef::ToString() const {

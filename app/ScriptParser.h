@@ -1,28 +1,8 @@
 #pragma once
 // The command language of the headless runner and the text mode: one command
-// per line, `#` starts a comment, blank lines are skipped.
-//
-//   new-game | continue              through the title into the main scene
-//   tap HANDLER | tap HANDLER(ARG)   the one visible target bound to it
-//   pick ITEM                        tap the item's pickup and answer yes
-//   use ITEM HANDLER[(ARG)]          select the slot holding ITEM, then tap
-//   select SLOT | deselect           slot 1 to 4, as the HUD numbers them
-//   answer yes|no|ok                 answer the open dialog
-//   arrow left|right|up|down         tap one of the stage's arrows
-//   travel STAGE                     walk the shortest way there over arrows and doors
-//   wait SECONDS | frames N          let exactly that much game time pass
-//   back                             the back key (Escape)
-//   restart                          quit and launch the game again on the same store
-//   expect PATH OP VALUE             check; OP one of == != < <= > >=
-//   dump                             the state as JSON
-//
-// ITEM is an item id or the name of an Item constant (MATTRESS). An ARG is an
-// int, a float, true / false, or a string (quoted, or a bare word).
-// Expectation paths: status.FIELD, status.FIELD[I], config.FIELD,
-// config.FIELD[I], stage, scene, slots, selected, quicksaves, dialog,
-// windows, ended, heart[GIRL], played(SOUND_ID), log(TEXT),
-// targets(HANDLER[(ARG)]). A VALUE is an int, true / false, a list
-// ([8,0,0,0]) or a string (quoted with \n \" \\ escapes, or a bare word).
+// per line, `#` starts a comment, blank lines are skipped. The commands are
+// listed once, in CommandTable.cpp, and the paths of `expect` and `set` in
+// ExpectPathTable.cpp; ScriptUsage prints both (`murkhold --help`).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +24,7 @@ struct HandlerRef {
     bool Matches(const std::string& bound_method, const engine::MethodArg& bound_arg) const;
 };
 
-// The value side of an `expect`.
+// The value side of an `expect` or a `set`.
 struct ExpectValue {
     enum class Kind { Int, Bool, String, List };
     Kind kind = Kind::Int;
@@ -73,6 +53,7 @@ struct ScriptCommand {
         Frames,
         Back,
         Restart,
+        Set,
         Expect,
         Dump,
     };
@@ -81,13 +62,14 @@ struct ScriptCommand {
     int line = 0;
     std::string source;  // the line as written, without its comment
 
-    HandlerRef handler;  // Tap, Use
+    HandlerRef handler;  // Tap, Use; Expect: the handler of targets(...)
     int item = 0;        // Pick, Use: the item id
-    int number = 0;      // Select (slot 1..4), Travel (stage id), Frames (count)
+    int number = 0;      // Select (slot 1..4), Travel (stage id; 0 for a class), Frames (count)
     float seconds = 0;   // Wait
-    std::string word;    // Answer: yes / no / ok; Arrow: left / right / up / down
+    // Answer: yes / no / ok; Arrow: left / right / up / down; Travel: the class name.
+    std::string word;
 
-    // Expect: the path, split into its root ("status", "stage", "played"),
+    // Expect, Set: the path, split into its root ("status", "stage", "played"),
     // the field name after a dot, the index in brackets (-1 for none) and the
     // argument in parentheses.
     std::string path;
@@ -95,8 +77,8 @@ struct ScriptCommand {
     std::string path_field;
     int path_index = -1;
     std::string path_arg;
-    CompareOp op = CompareOp::Eq;
-    ExpectValue value;
+    CompareOp op = CompareOp::Eq;  // Expect
+    ExpectValue value;             // Expect, Set
 
     // "FILE:LINE", for messages.
     std::string Where() const;

@@ -7,6 +7,9 @@
 //   runner.Start();                        // GameBoot: the title scene is up
 //   int status = runner.Run(script);       // 0 every command passed, 1 one failed
 //
+// Route planning lives in TravelPlanner, the reading of the game in GameView,
+// the `expect` paths in ExpectPathTable, the state dump in StateDump.
+//
 // Every command that acts waits first until the game takes taps (no scene
 // load or stage fade running, no dialog fading in, the input blocker down),
 // acts through the real input routing (taps at the centre of a target's
@@ -20,13 +23,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "ScriptParser.h"
+#include "StageIndex.h"
+#include "StageWay.h"
 #include "engine/Input.h"
 
 namespace engine {
@@ -91,11 +94,8 @@ public:
     // Frames run since Start.
     long frames() const { return frames_; }
 
-    // The state as `dump` prints it: progress record, stage, slots, open
-    // windows, the open dialog's text and the tap targets, one JSON object.
+    // The state as `dump` prints it and as the text mode shows it (StateDump).
     std::string DumpJson();
-    // The same, readable, for the text mode: the stage, its tap targets and
-    // the HUD.
     std::string DescribeText();
 
     // The value a path of `expect` reads now, as the comparison sees it.
@@ -103,15 +103,6 @@ public:
     bool ReadPath(const ScriptCommand& command, ExpectValue& out, std::string& message);
 
 private:
-    struct Edge {
-        enum class Kind { Arrow, Door } kind = Kind::Arrow;
-        std::string direction;  // Arrow: left / right / up / down
-        HandlerRef handler;     // Door: the tap target's handler
-        std::string path;       // Door: the target's object path, to tell doors apart
-        int to = 0;
-        std::string Describe() const;
-    };
-
     bool Fail(const ScriptCommand& command, const std::string& message);
     void Frame();
     // Runs frames until settled; `quiet` also waits for tweens and routines.
@@ -130,27 +121,21 @@ private:
     bool DoAnswer(const ScriptCommand& command);
     bool DoArrow(const ScriptCommand& command);
     bool DoTravel(const ScriptCommand& command);
+    bool DoSet(const ScriptCommand& command);
     bool DoExpect(const ScriptCommand& command);
 
-    // The targets bound to the handler; the uncovered ones first.
-    std::vector<engine::TapTargetInfo> TargetsFor(const HandlerRef& handler);
     // Taps the single uncovered target among `found`; a message naming what
     // was found otherwise.
     bool TapSingle(const ScriptCommand& command, const std::string& what,
                    const std::vector<engine::TapTargetInfo>& found);
-    static std::string DescribeTarget(const engine::TapTargetInfo& target);
 
-    // The ways out of the current stage that work now.
-    std::vector<Edge> WaysOut();
-    // The stages the template of a stage has ways to (its arrows and doors,
-    // shown in the template or not), for planning beyond the current stage.
-    const std::vector<int>& TemplateWays(int stage_id);
-    bool TakeEdge(const ScriptCommand& command, const Edge& edge);
-
-    int CurrentStage() const;
-    std::string OpenDialogText() const;
-    std::vector<std::string> OpenWindows() const;
-    int EndedType() const;
+    bool TakeWay(const ScriptCommand& command, const StageWay& way);
+    // A way taken led nowhere: closes what it showed instead (a notice, a
+    // question) and returns what that said, for the route.
+    bool CloseWhatItShowed(const ScriptCommand& command, std::string& said);
+    // The stages of the main scene's table, read once the table is up; null
+    // before.
+    const StageIndex* Stages();
 
     ScriptRunnerOptions options_;
     // The temporary store folder made when no data_dir was given.
@@ -165,8 +150,9 @@ private:
     // run of consecutive `expect played` lines shares one window.
     size_t played_mark_ = 0;
     bool last_was_played_ = false;
-    // travel: the ways each stage's template has, read once per stage.
-    std::map<int, std::vector<int>> template_ways_;
+    // The stage table as tools read it; the templates do not change
+    // between launches, so it outlives Restart.
+    std::unique_ptr<StageIndex> stages_;
 };
 
 }  // namespace murkhold_app

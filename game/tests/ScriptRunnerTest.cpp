@@ -7,8 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "CommandTable.h"
+#include "ExpectPathTable.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "ScriptUsage.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -68,6 +71,17 @@ TEST(ScriptRunner, CommandsParseIntoTheirParts) {
     EXPECT_EQ(Parsed("answer no").word, "no");
     EXPECT_EQ(Parsed("arrow left").word, "left");
     EXPECT_EQ(Parsed("travel 35").number, 35);
+    auto by_class = Parsed("travel Room_3f_2_ex");
+    EXPECT_EQ(by_class.word, "Room_3f_2_ex");
+    EXPECT_EQ(by_class.number, 0);
+
+    auto set = Parsed("set status.girl_dead[3] true");
+    EXPECT_EQ(set.kind, K::Set);
+    EXPECT_EQ(set.path_root, "status");
+    EXPECT_EQ(set.path_field, "girl_dead");
+    EXPECT_EQ(set.path_index, 3);
+    EXPECT_EQ(set.value.ToString(), "true");
+    EXPECT_EQ(Parsed("set config.book_ids [1, 2]").value.ToString(), "[1,2]");
     EXPECT_FLOAT_EQ(Parsed("wait 1.5").seconds, 1.5f);
     EXPECT_EQ(Parsed("frames 12").number, 12);
     for (auto [line, kind] : {std::pair{"new-game", K::NewGame},
@@ -115,6 +129,8 @@ TEST(ScriptRunner, ExpectPathsOperatorsAndValues) {
         {"expect log(\"a # b\") <= -1", "log", "", -1, "a # b", CompareOp::Le, ExpectValue::Kind::Int, "-1"},
         {"expect targets(OnClickDial(2)) == 0", "targets", "", -1, "OnClickDial(2)", CompareOp::Eq,
          ExpectValue::Kind::Int, "0"},
+        {"expect stage == Rooftop_3_ex", "stage", "", -1, "", CompareOp::Eq, ExpectValue::Kind::String,
+         "\"Rooftop_3_ex\""},
         {"expect ended == 4", "ended", "", -1, "", CompareOp::Eq, ExpectValue::Kind::Int, "4"},
     };
     for (const Case& c : cases) {
@@ -143,6 +159,29 @@ TEST(ScriptRunner, HandlerArgumentsMatchTheBoundOnes) {
     EXPECT_TRUE(without.Matches("OnClickDial", {}));
 }
 
+// The usage text is made from the command and path tables, and the parser
+// finds commands and checks paths there: each kind has one row, and the
+// example each row gives parses into that row.
+TEST(ScriptRunner, EveryCommandAndPathHasOneRowWhoseExampleParses) {
+    for (int k = 0; k <= static_cast<int>(K::Dump); ++k) {
+        int rows = 0;
+        for (const murkhold_app::CommandInfo& c : murkhold_app::CommandTable::All()) rows += c.kind == K(k);
+        EXPECT_EQ(rows, 1) << "command kind " << k;
+    }
+    for (const murkhold_app::CommandInfo& c : murkhold_app::CommandTable::All()) {
+        EXPECT_EQ(std::string(c.syntax).rfind(c.word, 0), 0u) << c.syntax;
+        EXPECT_EQ(Parsed(c.example).kind, c.kind) << c.example;
+        EXPECT_NE(murkhold_app::ScriptUsage::Text().find(c.syntax), std::string::npos) << c.syntax;
+    }
+    for (const murkhold_app::ExpectPath& p : murkhold_app::ExpectPathTable::All()) {
+        EXPECT_EQ(Parsed(std::string("expect ") + p.example + " == 1").path_root, p.root) << p.example;
+        std::optional<ScriptCommand> c;
+        std::string error;
+        EXPECT_EQ(ParseLine(std::string("set ") + p.example + " 1", "t.mk", 1, c, &error), p.settable)
+            << p.example << ": " << error;
+    }
+}
+
 TEST(ScriptRunner, BlankAndCommentLinesGiveNoCommand) {
     for (const char* line : {"", "   ", "# a comment", "\t# indented comment", "\r"}) {
         std::optional<ScriptCommand> c;
@@ -167,7 +206,15 @@ TEST(ScriptRunner, BadLinesNameFileLineAndTheFault) {
         {"select one", "select takes a slot 1 to 4"},
         {"answer maybe", "answer takes yes, no or ok"},
         {"arrow back", "arrow takes left, right, up or down"},
-        {"travel -2", "travel takes a stage id above 0"},
+        {"travel -2", "travel takes a stage id above 0 or a class name"},
+        {"travel 3x", "travel takes a stage id above 0 or a class name"},
+        {"travel Rooftop 3", "travel takes one argument"},
+        {"set", "set takes PATH VALUE"},
+        {"set status.step_count", "set takes PATH VALUE"},
+        {"set stage 3", "set writes status.FIELD[I] and config.FIELD[I], not stage"},
+        {"set status 1", "status needs a field"},
+        {"set status.step_count \"a\"", "set takes true, false, a whole number or a list"},
+        {"set status.step_count 1 2", "a value with spaces must be quoted"},
         {"wait soon", "wait takes seconds"},
         {"wait 1e9", "wait takes seconds"},
         {"frames 1.5", "frames takes a count"},
@@ -180,7 +227,7 @@ TEST(ScriptRunner, BadLinesNameFileLineAndTheFault) {
         {"expect status == 1", "status needs a field"},
         {"expect status.step_count[x] == 1", "bad path"},
         {"expect stage[2] == 1", "bad path"},
-        {"expect heart == dead", "heart needs a girl id"},
+        {"expect heart == dead", "heart needs an index: heart[GIRL]"},
         {"expect played(door) == 1", "played(...) takes a sound id"},
         {"expect played == 1", "played takes an argument"},
         {"expect dialog < \"a\"", "operator < compares numbers"},
@@ -315,6 +362,55 @@ TEST_F(ScriptRunnerPlay, WaitAndFramesRunTheirTimeAndTheNextTapWaitsForTheFade) 
     EXPECT_EQ(Run("tap OnClickDoor"), "");
     EXPECT_EQ(Run("expect stage == 32"), "");
     EXPECT_EQ(Run("expect status.step_count == 2"), "");
+}
+
+TEST_F(ScriptRunnerPlay, SetWritesTheLiveRecordAndStoresNothing) {
+    ASSERT_EQ(Run("new-game"), "");
+    for (const char* line : {"set status.step_count 7", "set status.girl_dead[3] true",
+                             "set status.kitchen_storage_open true", "set config.book_ids[2] 2",
+                             "set status.set_slot_items [1,0,5,0]", "set config.ending_achievement[1] true"})
+        EXPECT_EQ(Run(line), "") << line;
+    for (const char* line :
+         {"expect status.step_count == 7", "expect status.girl_dead[3] == true",
+          "expect status.girl_dead[2] == false", "expect status.kitchen_storage_open == true",
+          "expect config.book_ids[2] == 2", "expect status.set_slot_items == [1,0,5,0]",
+          "expect config.ending_achievement[1] == true"})
+        EXPECT_EQ(Run(line), "") << line;
+
+    const std::pair<const char*, const char*> errors[] = {
+        {"set status.step_count true", "status.step_count takes a whole number, not true"},
+        {"set status.kitchen_storage_open 1", "status.kitchen_storage_open takes true or false, not 1"},
+        {"set status.girl_dead[3] 1", "status.girl_dead[3] takes true or false"},
+        {"set status.girl_dead [true]", "status.girl_dead holds 8 elements, the list gives 1"},
+        {"set status.girl_dead 1", "status.girl_dead is a list of 8 bools"},
+        {"set status.girl_dead [1,0,0,0,0,0,0,2]", "status.girl_dead: 2 is not 0, 1, true or false"},
+        {"set status.girl_dead[8] true", "status.girl_dead[8]: index 8 is outside girl_dead (length 8)"},
+        {"set status.step_count[0] 1", "status.step_count[0]: step_count is not a list"},
+        {"set status.step_count 3000000000", "status.step_count: 3000000000 does not fit a 32-bit int"},
+        {"set status.weather 1", "status.weather: the progress record has no field weather"},
+        {"set config.volume 1", "config.volume: the settings record has no field volume (master_volume"},
+    };
+    for (const auto& [line, says] : errors) {
+        const std::string error = Run(line);
+        EXPECT_NE(error.find(says), std::string::npos) << line << " -> " << error;
+    }
+    // A failed set writes nothing.
+    EXPECT_EQ(Run("expect status.step_count == 7"), "");
+
+    // Nothing was stored: a new launch has no game to continue.
+    ASSERT_EQ(Run("restart"), "");
+    const std::string none = Run("continue");
+    EXPECT_NE(none.find("no game is stored"), std::string::npos) << none;
+}
+
+TEST_F(ScriptRunnerPlay, StageComparedWithANameReadsTheScriptClass) {
+    ASSERT_EQ(Run("new-game"), "");
+    EXPECT_EQ(Run("expect stage == Rooftop_3_ex"), "");
+    EXPECT_EQ(Run("expect stage != Rooftop_5_ex"), "");
+    EXPECT_EQ(Run("expect stage == 32"), "");
+    const std::string wrong = Run("expect stage == Rooftop_5_ex");
+    EXPECT_NE(wrong.find("expected stage == \"Rooftop_5_ex\", actual \"Rooftop_3_ex\""), std::string::npos)
+        << wrong;
 }
 
 TEST_F(ScriptRunnerPlay, PickTapsTheAreaBoundToThePickupOfTheItem) {
