@@ -4,7 +4,7 @@ BUILD ?= build/release
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build play test bench asan clean
+.PHONY: all deps configure build play test bench asan map clean
 
 all: build
 
@@ -33,6 +33,16 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The stage graph read from the stage templates: docs/map.dot (checked by a
+# test against the templates) and its drawing docs/map.svg. Graphviz is
+# needed only to draw it, so it is installed here rather than by install-deps.
+map: build
+	$(BUILD)/app/murkhold map > docs/map.dot
+	@command -v dot >/dev/null 2>&1 || { \
+	  SUDO=""; [ "$$(id -u)" -eq 0 ] || SUDO=sudo; \
+	  $$SUDO apt-get install -y -qq --no-install-recommends graphviz; }
+	dot -Tsvg docs/map.dot -o docs/map.svg
 
 clean:
 	rm -rf build

@@ -7,6 +7,8 @@ namespace murkhold_app {
 
 // `murkhold save decode|encode|show [--data-dir DIR]`
 int RunSaveCommand(const std::vector<std::string>& args);
+// `murkhold map`: the stage graph as Graphviz DOT.
+int RunMapCommand(const std::vector<std::string>& args);
 // Everything else: the desktop game, the text mode, the headless runner.
 int RunGame(const std::vector<std::string>& args);
 

@@ -31,6 +31,7 @@ constexpr const char* kUsage =
     "       murkhold --text [OPTIONS]          play the game in the terminal, commands at a prompt\n"
     "       murkhold run SCRIPT [OPTIONS]      play a script of commands headless\n"
     "       murkhold save decode|encode|show   look into saved games\n"
+    "       murkhold map                       print the stage graph (Graphviz DOT)\n"
     "       murkhold --help | --version\n"
     "\n"
     "options:\n"
