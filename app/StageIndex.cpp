@@ -46,25 +46,29 @@ void CollectClasses(const engine::SceneObject& node, std::set<std::string>& out)
     for (const auto& child : node.children()) CollectClasses(*child, out);
 }
 
-// The tap targets that lead to another stage. `path` is the node's path as
-// the laid-out stage gives it, from the stage's root ("Rooftop_3_ex/GrayDoor"):
-// the detached tree has no scene above it.
+// The tap targets that lead to another stage, and those that may lead to
+// some by the player's choice. `path` is the node's path as the laid-out
+// stage gives it, from the stage's root ("Rooftop_3_ex/GrayDoor"): the
+// detached tree has no scene above it.
 void CollectWays(const engine::SceneObject& node, const std::string& path, int stage_id,
                  std::vector<StageWay>& out) {
     if (auto* tap = node.GetComponent<engine::TapTarget>()) {
         const engine::Handler& on = tap->onTap;
-        const int to = StageWay::DestinationOf(on.method, on.arg, tap->leads_to);
-        if (to > 0 && to != stage_id) {
-            StageWay way;
+        StageWay way;
+        way.gate = tap->gate;
+        way.direction = StageWay::ArrowDirectionOf(on.method);
+        if (way.direction.empty()) {
+            way.kind = StageWay::Kind::Door;
+            way.handler = HandlerRef{on.method, on.arg, on.arg.index() != 0};
+            way.path = path;
+        }
+        way.to = StageWay::DestinationOf(on.method, on.arg, tap->leads_to);
+        if (way.to > 0 && way.to != stage_id) out.push_back(way);
+        const int planned = way.to;
+        way.chosen = true;
+        for (int to : tap->may_lead_to) {
             way.to = to;
-            way.gate = tap->gate;
-            way.direction = StageWay::ArrowDirectionOf(on.method);
-            if (way.direction.empty()) {
-                way.kind = StageWay::Kind::Door;
-                way.handler = HandlerRef{on.method, on.arg, on.arg.index() != 0};
-                way.path = path;
-            }
-            out.push_back(std::move(way));
+            if (to > 0 && to != stage_id && to != planned) out.push_back(way);
         }
     }
     for (const auto& child : node.children()) CollectWays(*child, path + "/" + child->name, stage_id, out);

@@ -34,11 +34,13 @@ std::string Cluster(const std::string& id, const std::string& label, const std::
     return "  subgraph " + id + " {\n    label=" + Quote({label}) + ";\n" + nodes + "  }\n";
 }
 
+// Gated ways dashed, ways the player's choice leads dotted; both labelled
+// with the gate's flag under the direction or handler.
 std::string Edge(int from, const StageWay& way) {
-    const std::string what = way.kind == StageWay::Kind::Arrow ? way.direction : way.handler.ToString();
     std::string out = "  " + NodeId(from) + " -> " + NodeId(way.to) + " [label=";
-    if (way.gate.empty()) return out + Quote({what}) + "];\n";
-    return out + Quote({what, way.GateFlag()}) + ", style=dashed];\n";
+    out += way.gate.empty() ? Quote({way.Label()}) : Quote({way.Label(), way.GateFlag()});
+    if (way.chosen) return out + ", style=dotted];\n";
+    return out + (way.gate.empty() ? "" : ", style=dashed") + "];\n";
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ std::string StageMap::Dot(const StageIndex& index, const WorldAreas& areas) {
     std::string out =
         "// The stage graph of Murkhold, read from the stage templates by `murkhold map`.\n"
         "digraph murkhold {\n"
-        "  graph [rankdir=LR, fontname=\"Helvetica\", fontsize=12];\n"
+        "  graph [rankdir=LR, newrank=true, fontname=\"Helvetica\", fontsize=12];\n"
         "  node [shape=box, style=rounded, fontname=\"Helvetica\", fontsize=11];\n"
         "  edge [fontname=\"Helvetica\", fontsize=9];\n";
     for (size_t a = 0; a < areas.areas().size(); ++a) {

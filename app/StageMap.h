@@ -4,9 +4,9 @@
 // cluster per area in the order the world file gives them, then an "other"
 // cluster for the stages in no area; one edge per arrow and door, labelled
 // with the direction or the handler, a gated way dashed with its gate's
-// flag. A way to an id with no stage ends at a dashed node of its own. The
-// order follows the ids and the ways' order in the index, so the same
-// templates always give the same text.
+// flag, a way the player's choice leads dotted. A way to an id with no stage ends at a dashed node of its
+// own. The order follows the ids and the ways' order in the index, so the same templates always give the same
+// text.
 #include <string>
 
 #include "StageIndex.h"

@@ -8,9 +8,14 @@ namespace {
 constexpr std::string_view kWayPointPrefix = "OnClickWayPoint_";
 }
 
+std::string StageWay::Label() const {
+    if (kind == Kind::Arrow) return direction;
+    if (!handler.method.empty()) return handler.ToString();
+    return path.substr(path.find_last_of('/') + 1);
+}
+
 std::string StageWay::Describe() const {
-    if (kind == Kind::Arrow) return "arrow " + direction;
-    return "tap " + handler.ToString();
+    return (kind == Kind::Arrow ? "arrow " : "tap ") + Label();
 }
 
 std::string StageWay::Key() const {

@@ -2,7 +2,10 @@
 // One way out of a stage: an arrow (left / right / up / down) or a door (a
 // tap target that leads to another stage), with its destination and, for a
 // way a stage script shows only once a puzzle opens it, its gate: what must
-// hold, in words ("main_gate_open: the main gate is raised").
+// hold, in words ("main_gate_open: the main gate is raised"). A way may
+// lead where a choice the player made says (a telepod's dials, the
+// elevator's buttons): one way per stage it may lead to, marked chosen; the
+// map draws those, and the route planner never takes them on its own.
 #include <string>
 
 #include "ScriptParser.h"
@@ -18,7 +21,11 @@ struct StageWay {
     std::string path;       // Door: the target's object path, to tell doors apart
     int to = 0;
     std::string gate;
+    bool chosen = false;
 
+    // The direction of an arrow; a door's handler, or the name of its object
+    // while no handler is bound to it yet.
+    std::string Label() const;
     // "arrow left" or "tap OnClickDoor", as a player would take it.
     std::string Describe() const;
     // Tells the ways of one stage apart: "arrow left", "door Stage/Door OnClickDoor".

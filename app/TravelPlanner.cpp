@@ -7,8 +7,9 @@ namespace murkhold_app {
 
 namespace {
 
+// "arrow left -> 2"; a way the player's choice leads "tap ElevatorCar ~> 5".
 std::string WayText(const StageWay& w) {
-    return w.Describe() + " -> " + std::to_string(w.to);
+    return w.Describe() + (w.chosen ? " ~> " : " -> ") + std::to_string(w.to);
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ std::map<int, int> TravelPlanner::Reach(int here) const {
         const int s = queue.front();
         queue.pop_front();
         for (const StageWay& w : WaysFrom(s)) {
-            if (came_from.count(w.to)) continue;
+            if (w.chosen || came_from.count(w.to)) continue;
             came_from[w.to] = s;
             queue.push_back(w.to);
         }
@@ -55,7 +56,8 @@ std::optional<StageWay> TravelPlanner::NextHop(int here) const {
     int next = goal_;
     while (came_from.at(next) != here) next = came_from.at(next);
     const std::vector<StageWay>& ways = WaysFrom(here);
-    auto first = std::find_if(ways.begin(), ways.end(), [&](const StageWay& w) { return w.to == next; });
+    auto first =
+        std::find_if(ways.begin(), ways.end(), [&](const StageWay& w) { return !w.chosen && w.to == next; });
     return *first;
 }
 
@@ -76,23 +78,34 @@ std::set<int> TravelPlanner::TowardGoal() const {
 }
 
 // A way counts as shut when its stage was stood on and it was not open
-// there; ways of stages not stood on are planned as open.
+// there; ways of stages not stood on are planned as open. Ways the player's
+// choice leads are never planned, so they are named apart.
 std::string TravelPlanner::ShutGates(const std::map<int, int>& reach) const {
     const std::set<int> toward = TowardGoal();
-    std::string gates;
+    std::string gates, choices;
     for (const auto& [stage, from] : reach) {
-        auto open = open_at_.find(stage);
         const StageIndex::Stage* s = index_.Find(stage);
-        if (open == open_at_.end() || !s) continue;
+        if (!s) continue;
+        auto open = open_at_.find(stage);
         for (const StageWay& w : s->ways) {
             if (reach.count(w.to) || !toward.count(w.to)) continue;
+            const std::string line = "\n    " + std::to_string(stage) + " " + WayText(w) + ": ";
+            if (w.chosen) {
+                choices +=
+                    line + (w.gate.empty() ? std::string("the player's choice") : "gate \"" + w.gate + "\"");
+                continue;
+            }
+            if (open == open_at_.end()) continue;
             const bool is_open = std::any_of(open->second.begin(), open->second.end(),
                                              [&](const StageWay& o) { return o.Key() == w.Key(); });
-            if (is_open) continue;
-            gates += "\n    " + std::to_string(stage) + " " + WayText(w) + ": " + ShutBy(stage, w);
+            if (!is_open) gates += line + ShutBy(stage, w);
         }
     }
-    if (!gates.empty()) return "shut on the way:" + gates;
+    std::string out = gates.empty() ? "" : "shut on the way:" + gates;
+    if (!choices.empty())
+        out += (out.empty() ? "" : "\n  ") + std::string("led on only by a choice travel does not make:") +
+               choices;
+    if (!out.empty()) return out;
     if (toward.size() == 1) return "no stage's template has a way to " + std::to_string(goal_);
     std::string leading;
     for (int s : toward)

@@ -6,7 +6,8 @@
 //   1 Hall    StageObject planning Hall_ex; left -> 2, a gated door -> 3
 //   2 Cellar  a plain StageObject; a ParticleSystem on its child; right -> 1
 //   3 Yard    its own script, Rooftop_5_ex; right -> 1, a hidden gated down -> 9 (no stage)
-//   4 Attic   StageObject planning Attic_ex; no way out
+//   4 Attic   StageObject planning Attic_ex; a hatch that may lead to 1 or 5,
+//             as the player sets its dial
 //   5 Loft    StageObject planning Attic_ex too; left -> 4
 #include <gtest/gtest.h>
 
@@ -66,7 +67,15 @@ protected:
                                      "        stage_id_by_button_down: 9\n"
                                      "        gate_down: \"ladder_hung: a ladder hangs\"\n",
                                      {"right", "down hidden"}));
-        table[4] = Make(4, StageYaml("Attic", "type: StageObject\n    planned_script: Attic_ex", "", {}));
+        table[4] = Make(4, StageYaml("Attic", "type: StageObject\n    planned_script: Attic_ex", "", {},
+                                     "  - name: Hatch\n"
+                                     "    components:\n"
+                                     "      - type: SpriteRenderer\n"
+                                     "        sprite: murkhold/sprite/stage/common/arrow_left\n"
+                                     "      - type: BoxCollider2D\n"
+                                     "      - type: TapTarget\n"
+                                     "        may_lead_to: [1, 5]\n"
+                                     "        gate: \"hatch_dial: the dial picks the floor\"\n"));
         table[5] = Make(5, StageYaml("Loft", "type: StageObject\n    planned_script: Attic_ex",
                                      "        stage_id_by_button_left: 4\n", {"left"}));
         index = StageIndex(table);

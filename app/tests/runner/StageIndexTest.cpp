@@ -19,11 +19,12 @@ using murkhold_app::TravelPlanner;
 using StageIndexTest = SmallWorld;
 using TravelPlannerTest = SmallWorld;
 
-// "arrow left -> 2; tap OnClickArrow(3) -> 3 [gate_open]"
+// "arrow left -> 2; tap OnClickArrow(3) -> 3 [gate_open]"; "~>" for a way
+// the player's choice leads.
 std::string WaysText(const std::vector<StageWay>& ways) {
     std::string s;
     for (const StageWay& w : ways) {
-        s += (s.empty() ? "" : "; ") + w.Describe() + " -> " + std::to_string(w.to);
+        s += (s.empty() ? "" : "; ") + w.Describe() + (w.chosen ? " ~> " : " -> ") + std::to_string(w.to);
         if (!w.gate.empty()) s += " [" + w.GateFlag() + "]";
     }
     return s;
@@ -47,7 +48,7 @@ TEST_F(StageIndexTest, EveryStageOfTheTableWithItsNameScriptAndWays) {
         {1, "Hall", "Hall_ex", "arrow left -> 2; tap OnClickArrow(3) -> 3 [gate_open]"},
         {2, "Cellar", "", "arrow right -> 1"},
         {3, "Yard", "Rooftop_5_ex", "arrow right -> 1; arrow down -> 9 [ladder_hung]"},
-        {4, "Attic", "Attic_ex", ""},
+        {4, "Attic", "Attic_ex", "tap Hatch ~> 1 [hatch_dial]; tap Hatch ~> 5 [hatch_dial]"},
         {5, "Loft", "Attic_ex", "arrow left -> 4"},
     };
     ASSERT_EQ(index.stages().size(), std::size(cases));
@@ -110,8 +111,8 @@ TEST_F(StageIndexTest, AClassNameMeansOneStageOrTheMessageListsCandidates) {
 TEST_F(StageIndexTest, TheStagesLeadingToAStage) {
     std::vector<int> ids;
     for (const StageIndex::Stage* s : index.LeadingTo(1)) ids.push_back(s->id);
-    EXPECT_EQ(ids, (std::vector<int>{2, 3}));
-    EXPECT_TRUE(index.LeadingTo(5).empty());
+    EXPECT_EQ(ids, (std::vector<int>{2, 3, 4}));
+    EXPECT_TRUE(index.LeadingTo(7).empty());
 }
 
 TEST_F(StageIndexTest, ABrokenTemplateIsAnErrorNamingItsFile) {
@@ -183,6 +184,22 @@ TEST_F(TravelPlannerTest, AWayThatLedBackIsDroppedAndSaidSo) {
     EXPECT_EQ(elsewhere.NextHop(1)->Describe(), "tap OnClickArrow(3)");
 }
 
+TEST_F(TravelPlannerTest, AWayThePlayersChoiceLeadsIsNeverPlanned) {
+    // From the loft, the attic's hatch would lead on to the hall; travel
+    // plans neither over it nor, standing in the attic, takes it.
+    TravelPlanner planner(index, 1);
+    planner.StandOn(5, index.Find(5)->ways);
+    EXPECT_FALSE(planner.NextHop(5).has_value());
+    planner.StandOn(4, {});
+    EXPECT_FALSE(planner.NextHop(4).has_value());
+    const std::string why = planner.WhyShut(4);
+    EXPECT_NE(why.find("led on only by a choice travel does not make:\n"
+                       "    4 tap Hatch ~> 1: gate \"hatch_dial: the dial picks the floor\""),
+              std::string::npos)
+        << why;
+    EXPECT_EQ(why.find("shut on the way"), std::string::npos) << why;
+}
+
 TEST_F(TravelPlannerTest, WhyShutSaysWhatNoGateExplains) {
     struct Case {
         int here;
@@ -197,8 +214,11 @@ TEST_F(TravelPlannerTest, WhyShutSaysWhatNoGateExplains) {
          {Arrow("right", 1)},
          "stage 9 has no template in the stage table\n  shut on the way:\n"
          "    3 arrow down -> 9: gate \"ladder_hung: a ladder hangs\""},
-        // Nothing leads to the loft.
-        {1, 5, {Arrow("left", 2)}, "no stage's template has a way to 5"},
+        // Nothing leads to 7, which has no stage either.
+        {1,
+         7,
+         {Arrow("left", 2)},
+         "stage 7 has no template in the stage table\n  no stage's template has a way to 7"},
         // The loft leads to the attic, but nothing reaches the loft.
         {1, 4, {Arrow("left", 2)}, "the stages with ways on toward 4 are out of reach: 5"},
     };

@@ -28,7 +28,7 @@ TEST_F(StageMapTest, ClustersByAreaThenOtherThenTheWaysInIdOrder) {
     const std::string expected =
         "// The stage graph of Murkhold, read from the stage templates by `murkhold map`.\n"
         "digraph murkhold {\n"
-        "  graph [rankdir=LR, fontname=\"Helvetica\", fontsize=12];\n"
+        "  graph [rankdir=LR, newrank=true, fontname=\"Helvetica\", fontsize=12];\n"
         "  node [shape=box, style=rounded, fontname=\"Helvetica\", fontsize=11];\n"
         "  edge [fontname=\"Helvetica\", fontsize=9];\n"
         "  subgraph cluster_0 {\n"
@@ -51,6 +51,8 @@ TEST_F(StageMapTest, ClustersByAreaThenOtherThenTheWaysInIdOrder) {
         "  s2 -> s1 [label=\"right\"];\n"
         "  s3 -> s1 [label=\"right\"];\n"
         "  s3 -> s9 [label=\"down\\nladder_hung\", style=dashed];\n"
+        "  s4 -> s1 [label=\"Hatch\\nhatch_dial\", style=dotted];\n"
+        "  s4 -> s5 [label=\"Hatch\\nhatch_dial\", style=dotted];\n"
         "  s5 -> s4 [label=\"left\"];\n"
         "}\n";
     EXPECT_EQ(StageMap::Dot(index, areas), expected);
@@ -91,7 +93,8 @@ TEST_F(WorldAreasTest, TheGamesWorldFileNamesOnlyBuiltStages) {
     std::vector<std::string> errors;
     EXPECT_TRUE(WorldAreas::Load(StageIndex::FromMainScene(), areas, errors)) << errors[0];
     ASSERT_FALSE(areas.areas().empty());
-    EXPECT_EQ(areas.AreaOf(32), &areas.areas()[0]);
+    ASSERT_NE(areas.AreaOf(32), nullptr);
+    EXPECT_EQ(areas.AreaOf(32)->name, "Rooftop");
 }
 
 }  // namespace

@@ -18,3 +18,11 @@ arrow right
 arrow left
 expect targets(OnClickWayPoint_Down) == 0
 expect targets(SetLadderHook) == 1
+
+# Open once more, and laid out anew, the way down leads to the main gate,
+# which travel finds by its script's name.
+set status.set_rope_ladder_rf true
+arrow right
+travel _1f_main_gate
+expect stage == _1f_main_gate
+expect stage == 38
