@@ -130,6 +130,15 @@ TEST_F(StageIndexTest, TheMainScenesTableHoldsTheBuiltStages) {
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->script_class, "Rooftop_3_ex");
     EXPECT_EQ(start->template_path, "murkhold/stages/032_Rooftop_3_ex");
+    // A stage whose script is not written yet is known by the one planned.
+    int id = 0;
+    std::string message;
+    EXPECT_TRUE(game.Resolve("_1f_main_gate", id, message)) << message;
+    EXPECT_EQ(id, 38);
+    // A plain StageObject gives no script class; the stage goes by its root's name.
+    ASSERT_NE(game.Find(30), nullptr);
+    EXPECT_EQ(game.Find(30)->script_class, "");
+    EXPECT_EQ(game.Find(30)->Name(), "screwbox_room");
 }
 
 // --- planning ---------------------------------------------------------------
