@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/HouseAdsSdk.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RectMask.h"
@@ -39,6 +40,7 @@ void RegisterEngineComponents(ComponentRegistry& r) {
     r.Register<AudioSource>("AudioSource");
     r.Register<Rigidbody2D>("Rigidbody2D");
     r.Register<BoxCollider2D>("BoxCollider2D");
+    r.Register<HouseAdPanel>("HouseAdPanel");
 }
 
 }  // namespace engine

@@ -14,11 +14,13 @@ public:
     float orthographicSize = 5.0f;  // half the visible height, in world units
     Color backgroundColor{0, 0, 0, 1};
     // Full-screen passes by shader name ("ImageEffect/Mosaic") with their
-    // parameters, drawn in order by the front end.
+    // parameters (Shader.h), drawn in order by the front end.
     struct Effect {
         std::string shader;
         bool enabled = true;
         std::vector<float> params;
+        // The component that keeps this entry up to date, if one does.
+        const void* owner = nullptr;
     };
     std::vector<Effect> effects;
 
