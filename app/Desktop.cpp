@@ -10,14 +10,17 @@
 #include "GameBoot.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "engine/AdsSdk.h"
 #include "engine/AudioSystem.h"
 #include "engine/DesktopWindow.h"
+#include "engine/HouseAdsSdk.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/SdlAudioBackend.h"
 #include "engine/SdlPlatformBackend.h"
+#include "misc/GameSettings.h"
 #include "murk_b/UserProfile.h"
 
 namespace murkhold_app {
@@ -54,6 +57,8 @@ int RunWindowed(const DesktopOptions& options) {
             [&window](bool copied) { window->ShowToast(ShareToast(copied)); });
         engine::SdlPlatformBackend* platform_backend = platform.get();
         engine::Platform::InstallBackend(std::move(platform));
+        // No ad network on the desktop: the game's own house ads stand in.
+        engine::AdsSdk::Install(std::make_unique<engine::HouseAdsSdk>(GameSettings::Instance().house_ads));
         if (auto audio = engine::SdlAudioBackend::Open(&error)) {
             engine::AudioSystem::Current().InstallBackend(std::move(audio));
         } else {
@@ -84,6 +89,7 @@ int RunWindowed(const DesktopOptions& options) {
         // committed when it was made; closing releases the file cleanly.
         engine::Platform::InstallBackend(nullptr);
     }
+    engine::AdsSdk::Install(nullptr);
     engine::Prefs::Install(nullptr);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "NoticeInfo.h"
 #include "StageTemplateManager.h"
 #include "engine/Reflect.h"
+#include "misc/AttPermissionRequest.h"
 #include "murk_b/ArrowController.h"
 #include "murk_b/AudioController.h"
 #include "murk_b/AudioEvent.h"
@@ -65,6 +66,8 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::TitleManager>("TitleManager");
     r.Register<Quenmark::Murkhold::TitleUI>("TitleUI");
     r.Register<Quenmark::Murkhold::TitleController>("TitleController");
+    // script/misc/
+    r.Register<AttPermissionRequest>("AttPermissionRequest");
     // script/murk_b/
     r.Register<Quenmark::Murkhold::GameController>("GameController");
     r.Register<Quenmark::Murkhold::StageObject>("StageObject");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ConfirmEvent.h"
+#include "FakeAdsSdk.h"
 #include "MainSceneFixture.h"
 #include "engine/AudioListener.h"
 #include "engine/BoxCollider2D.h"
@@ -150,17 +151,20 @@ TEST_F(GameFlow, ContinuedGameRefillsTheSavedSlots) {
 }
 
 TEST_F(GameFlow, OnlyLaterMainSceneStartsShowAnInterstitial) {
+    fake_ads::ScopedFakeAds ads;
     engine::Log::Capture log;
     StartMain();
-    EXPECT_EQ(log.Count("AppOpenAdManager.Initialize"), 1);
-    EXPECT_EQ(log.Count("AdMob.ShowInterstitial"), 0);
+    EXPECT_EQ(ads->Asked(true), 1) << "the app-open ad starts loading";
+    EXPECT_EQ(ads->Asked(false), 0) << "no interstitial at the first start";
     EXPECT_FALSE(Profile().first_interstitial_skip);
 
-    // Back in the game scene (after the title, a slot load or a quick load).
+    // Back in the game scene (after the title, a slot load or a quick load),
+    // past the wait after launch.
+    rt.RunFor(AdMob::WAIT_TO_ADS);
     engine::SceneManager::LoadScene(Config::MAIN_SCENE_ID);
     StartMain();
-    EXPECT_EQ(log.Count("AppOpenAdManager.Initialize"), 2);
-    EXPECT_EQ(log.Count("AdMob.ShowInterstitial"), 1);
+    EXPECT_EQ(ads->Asked(false), 1) << "a later start asks for the interstitial it has none of";
+    EXPECT_EQ(ads->Asked(true), 1) << "the app-open ads are set up once a run";
     EXPECT_EQ(log.Count("GameController - Start"), 2);
 }
 

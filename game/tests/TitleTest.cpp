@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeAdsSdk.h"
 #include "FreshGame.h"
 #include "GameBoot.h"
 #include "engine/Animator.h"
@@ -102,6 +103,7 @@ TEST_F(Title, StartUpRunsInOrderAndWaitsForTheSplash) {
     engine::Platform::SetVSyncCount(1);
     engine::Platform::SetTargetFrameRate(30);
     engine::Platform::SetSplashFinished(false);  // the desktop's splash is up
+    fake_ads::ScopedFakeAds ads;
     engine::Log::Capture log;
     Boot();
 
@@ -112,7 +114,7 @@ TEST_F(Title, StartUpRunsInOrderAndWaitsForTheSplash) {
     EXPECT_FALSE(SystemLang::Instance().GetSystemText("dialog_quit", "en").empty());
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.6f);
 
-    const std::vector<std::string> order = {"UserProfile.InitialLoad", "AdMob.Initialize",
+    const std::vector<std::string> order = {"UserProfile.InitialLoad", "AdsSdk.Initialize",
                                             "<--- Showing splash screen", "<--- Finished splash screen"};
     Run(1.0f);
     EXPECT_EQ(LinesFrom(log, order), std::vector<std::string>(order.begin(), order.begin() + 3));

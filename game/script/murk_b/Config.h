@@ -52,10 +52,6 @@ public:
     static constexpr const char* PROTOCOL_ITMS = "itms-apps://";
     // Put before the store review page address.
     static constexpr const char* PROTOCOL_HTTPS = "https://";
-    // The privacy-policy page the menu opens. The publisher sets the real
-    // address here before release; the reserved ".example" domain can never
-    // reach somebody else's page.
-    static constexpr const char* PRIVACY_POLICY_URL = "https://quenmark.example/murkhold/privacy.html";
 
     // Light-box socket contents (0 = empty socket).
     static constexpr int LIGHTBOX_WHITE = 1;
