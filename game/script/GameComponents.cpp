@@ -1,6 +1,8 @@
 #include "GameComponents.h"
 
 #include "AudioLoop.h"
+#include "BgController.h"
+#include "CameraController.h"
 #include "ConfirmEvent.h"
 #include "GirlThumb.h"
 #include "ItemManager.h"
@@ -49,6 +51,8 @@
 #include "murk_b/UI/ItemInfoController.h"
 #include "murk_b/UI/TutorialController.h"
 #include "murk_b/UI/UIController.h"
+#include "shader/Mosaic.h"
+#include "shader/RippleT.h"
 #include "title/TitleController.h"
 #include "title/TitleManager.h"
 #include "title/TitleUI.h"
@@ -62,6 +66,8 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<ItemManager>("ItemManager");
     r.Register<GirlThumb>("GirlThumb");
     r.Register<AudioLoop>("AudioLoop");
+    r.Register<CameraController>("CameraController");
+    r.Register<BgController>("BgController");
     // script/title/
     r.Register<Quenmark::Murkhold::TitleManager>("TitleManager");
     r.Register<Quenmark::Murkhold::TitleUI>("TitleUI");
@@ -113,4 +119,7 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::RoofTop_4_ex>("RoofTop_4_ex");
     r.Register<Quenmark::Murkhold::Rooftop_5_ex>("Rooftop_5_ex");
     r.Register<Quenmark::Murkhold::KakoBindChain>("KakoBindChain");
+    // script/shader/
+    r.Register<Mosaic>("Mosaic");
+    r.Register<RippleT>("RippleT");
 }
