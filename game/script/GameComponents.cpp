@@ -49,6 +49,7 @@
 #include "murk_b/UI/GirlInfoController.h"
 #include "murk_b/UI/InventoryController.h"
 #include "murk_b/UI/ItemInfoController.h"
+#include "murk_b/UI/MenuController.h"
 #include "murk_b/UI/TutorialController.h"
 #include "murk_b/UI/UIController.h"
 #include "shader/Mosaic.h"
@@ -92,6 +93,7 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::GameEndController>("GameEndController");
     r.Register<Quenmark::Murkhold::GameEndEvent>("GameEndEvent");
     r.Register<Quenmark::Murkhold::TutorialController>("TutorialController");
+    r.Register<Quenmark::Murkhold::MenuController>("MenuController");
     // script/murk_b/Item/
     r.Register<Quenmark::Murkhold::ItemCrackedVase>("ItemCrackedVase");
     r.Register<Quenmark::Murkhold::ItemJammedCutter>("ItemJammedCutter");

@@ -21,6 +21,7 @@
 #include "murk_b/UI/GirlInfoController.h"
 #include "murk_b/UI/InventoryController.h"
 #include "murk_b/UI/ItemInfoController.h"
+#include "murk_b/UI/MenuController.h"
 #include "murk_b/UI/TutorialController.h"
 #include "murk_b/UserProfile.h"
 #include "murk_b/misc/SystemLang.h"
@@ -69,15 +70,6 @@ void UIController::Awake() {
     if (goIntercept) goIntercept->SetActive(false);
     // No quick load is offered before the scene's first steps.
     EnableQuickLoadButton(false);
-}
-
-void UIController::Update() {
-    // The menu window has gone (closed by its own button or by the menu
-    // button): the buttons it switched off come back.
-    if (menu_close_pending_ && !menu_window_) {
-        menu_close_pending_ = false;
-        RestoreButtonsAfterWindow();
-    }
 }
 
 // --- Item slots ---------------------------------------------------------
@@ -137,9 +129,18 @@ void UIController::OnButtonMenu() {
     }
     EnableQuickLoadButton(false);
     EnableLibraryButton(false, false);
-    menu_window_ = engine::Instantiate(pfMenuInfo, &gameObject());
-    menu_close_pending_ = static_cast<bool>(menu_window_);
-    if (!menu_window_) RestoreButtonsAfterWindow();
+    engine::SceneObject* menu = engine::Instantiate(pfMenuInfo, &gameObject());
+    MenuController* controller = menu ? menu->GetComponent<MenuController>() : nullptr;
+    if (controller) {
+        // However the menu goes (its close button, this button, a scene
+        // change), the buttons it switched off come back.
+        engine::Ref<UIController> self(this);
+        controller->actMenuClose = [self] {
+            if (self) self->RestoreButtonsAfterWindow();
+        };
+    } else {
+        RestoreButtonsAfterWindow();
+    }
     PlaySound(SoundId::MENU_TOGGLE);
 }
 
@@ -198,21 +199,39 @@ engine::SceneObject* UIController::CreateDialog(const engine::TemplateRef& pf, e
     return dialog;
 }
 
+engine::SceneObject* UIController::CreateDialog(const engine::TemplateRef& pf, engine::SceneObject* parent,
+                                                std::function<std::string()> relabel) {
+    engine::SceneObject* dialog = CreateDialog(pf, parent, relabel());
+    if (dialog) {
+        std::erase_if(labelled_dialogs_, [](const LabelledDialog& d) { return !d.dialog; });
+        labelled_dialogs_.push_back({dialog, std::move(relabel)});
+    }
+    return dialog;
+}
+
+void UIController::Relabel() {
+    std::erase_if(labelled_dialogs_, [](const LabelledDialog& d) { return !d.dialog; });
+    for (const LabelledDialog& d : labelled_dialogs_)
+        if (auto* label = d.dialog->GetComponentInChildren<engine::Text>(true)) label->text = d.text();
+}
+
 void UIController::ShowItemInfoDialog(int item_id, std::function<void()> actYes,
                                       std::function<void()> actNo) {
     PlaySound(SoundId::ITEM_FOUND);
-    const std::string text = ItemName::Instance().GetName(item_id) + "\n" +
-                             SystemLang::Instance().GetSystemText("dialog_acquire", Lang());
-    engine::SceneObject* dialog = CreateDialog(pfItemInfo, nullptr, text);
+    engine::SceneObject* dialog = CreateDialog(pfItemInfo, nullptr, [item_id] {
+        return ItemName::Instance().GetName(item_id) + "\n" +
+               SystemLang::Instance().GetSystemText("dialog_acquire", Lang());
+    });
     if (!dialog) return;
     if (auto* info = dialog->GetComponent<ItemInfoController>())
         info->init(item_id, std::move(actYes), std::move(actNo));
 }
 
 void UIController::ShowGirlInfoDialog(int girl_id, std::function<void(bool)> rescue_event) {
-    const std::string text = GirlName::Instance().GetName(girl_id) + "\n" +
-                             SystemLang::Instance().GetSystemText("dialog_rescue", Lang());
-    engine::SceneObject* dialog = CreateDialog(pfGirlInfo, nullptr, text);
+    engine::SceneObject* dialog = CreateDialog(pfGirlInfo, nullptr, [girl_id] {
+        return GirlName::Instance().GetName(girl_id) + "\n" +
+               SystemLang::Instance().GetSystemText("dialog_rescue", Lang());
+    });
     if (!dialog) return;
     if (auto* info = dialog->GetComponent<GirlInfoController>()) info->init(girl_id, std::move(rescue_event));
 }
@@ -223,7 +242,9 @@ void UIController::ShowNoticeInfoDialog(const std::string& message) {
 }
 
 void UIController::ShowNotice(const std::string& message_id) {
-    ShowNoticeInfoDialog(SystemLang::Instance().GetNoticeText(message_id, Lang()));
+    PlaySound(SoundId::NOTICE);
+    CreateDialog(pfNoticeInfo, nullptr,
+                 [message_id] { return SystemLang::Instance().GetNoticeText(message_id, Lang()); });
 }
 
 void UIController::ShowItemFullInfoDialog(const std::string& message) {
@@ -233,8 +254,9 @@ void UIController::ShowItemFullInfoDialog(const std::string& message) {
 
 void UIController::ShowConfirm(const std::string& message_id, std::function<void()> actOk,
                                std::function<void()> actCancel) {
-    engine::SceneObject* dialog =
-        CreateDialog(pfConfirm, DialogLayer(), SystemLang::Instance().GetNoticeText(message_id, Lang()));
+    engine::SceneObject* dialog = CreateDialog(pfConfirm, DialogLayer(), [message_id] {
+        return SystemLang::Instance().GetNoticeText(message_id, Lang());
+    });
     if (!dialog) return;
     if (auto* confirm = dialog->GetComponent<ConfirmEvent>())
         confirm->init(std::move(actOk), std::move(actCancel));
@@ -242,8 +264,8 @@ void UIController::ShowConfirm(const std::string& message_id, std::function<void
 }
 
 void UIController::ShowQuitInfoDialog(std::function<void()> actOk, std::function<void()> actCancel) {
-    engine::SceneObject* dialog =
-        CreateDialog(pfExitInfo, nullptr, SystemLang::Instance().GetSystemText("dialog_quit", Lang()));
+    engine::SceneObject* dialog = CreateDialog(
+        pfExitInfo, nullptr, [] { return SystemLang::Instance().GetSystemText("dialog_quit", Lang()); });
     if (!dialog) return;
     if (auto* confirm = dialog->GetComponent<ConfirmEvent>())
         confirm->init(std::move(actOk), std::move(actCancel));

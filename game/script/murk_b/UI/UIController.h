@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -98,6 +99,10 @@ public:
     void OnButtonMenu();
     // Toggles the library window.
     void OnButtonLibrary();
+    // After a language switch: the open dialogs whose text came from the
+    // texts (notices, questions, pick-up and rescue questions) say it again
+    // in the current language.
+    void Relabel();
     // val false: the button stops taking taps. val true: registers the
     // current stage's books (unless is_new, which signals a book the caller
     // has just unlocked), enables the button once any book is collected and
@@ -154,25 +159,28 @@ public:
     GirlHeartController* GetGirlHeartController(int girl_id) const;
 
     void Awake() override;
-    void Update() override;
     void Validate(engine::BindContext& ctx) override;
     static void Reflect(engine::Binder& b);
 
 private:
     void SelectItemSlot(int slot_id, bool isOn);
     // Creates a dialog under `parent` (the HUD when null), fills its first
-    // text and returns its root.
+    // text and returns its root. A dialog given `relabel` (its text in the
+    // current language) says it again on Relabel.
     engine::SceneObject* CreateDialog(const engine::TemplateRef& pf, engine::SceneObject* parent,
                                       const std::string& text);
+    engine::SceneObject* CreateDialog(const engine::TemplateRef& pf, engine::SceneObject* parent,
+                                      std::function<std::string()> relabel);
     engine::SceneObject* DialogLayer() const;
     GameEndController* GameEnd() const;
     void SetMenuButtonInteractable(bool on);
     void RestoreButtonsAfterWindow();
 
-    // The open menu window; while it is open its closing restores the
-    // quick-load and library buttons (noticed on the frame after it went).
-    engine::Ref<engine::SceneObject> menu_window_;
-    bool menu_close_pending_ = false;
+    struct LabelledDialog {
+        engine::Ref<engine::SceneObject> dialog;
+        std::function<std::string()> text;
+    };
+    std::vector<LabelledDialog> labelled_dialogs_;
 };
 
 }  // namespace Quenmark::Murkhold
