@@ -42,6 +42,9 @@
 #include "murk_b/RF/Rooftop_3_ex.h"
 #include "murk_b/RF/Rooftop_5_ex.h"
 #include "murk_b/StageObject.h"
+#include "murk_b/UI/ArticlePage.h"
+#include "murk_b/UI/ArticleThumbnail.h"
+#include "murk_b/UI/BookGridController.h"
 #include "murk_b/UI/GameEndController.h"
 #include "murk_b/UI/GameEndEvent.h"
 #include "murk_b/UI/GirlHeartController.h"
@@ -52,6 +55,9 @@
 #include "murk_b/UI/MenuController.h"
 #include "murk_b/UI/TutorialController.h"
 #include "murk_b/UI/UIController.h"
+#include "murk_b/UI/UIGridLayout.h"
+#include "murk_b/UI/UILibrary.h"
+#include "murk_b/UI/UIScrollView.h"
 #include "shader/Mosaic.h"
 #include "shader/RippleT.h"
 #include "title/TitleController.h"
@@ -94,6 +100,12 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::GameEndEvent>("GameEndEvent");
     r.Register<Quenmark::Murkhold::TutorialController>("TutorialController");
     r.Register<Quenmark::Murkhold::MenuController>("MenuController");
+    r.Register<Quenmark::Murkhold::UILibrary>("UILibrary");
+    r.Register<Quenmark::Murkhold::BookGridController>("BookGridController");
+    r.Register<Quenmark::Murkhold::ArticleThumbnail>("ArticleThumbnail");
+    r.Register<Quenmark::Murkhold::ArticlePage>("ArticlePage");
+    r.Register<Quenmark::Murkhold::UIScrollView>("UIScrollView");
+    r.Register<Quenmark::Murkhold::UIGridLayout>("UIGridLayout");
     // script/murk_b/Item/
     r.Register<Quenmark::Murkhold::ItemCrackedVase>("ItemCrackedVase");
     r.Register<Quenmark::Murkhold::ItemJammedCutter>("ItemJammedCutter");

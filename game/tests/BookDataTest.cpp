@@ -203,7 +203,7 @@ TEST(BookData, GameRooftopLockedBookWaitsForTheRescue) {
     ASSERT_GT(kako_book, 0);
     const auto none = [](int) { return 0; };
     const auto kako_found = [kako_book](int id) { return id == kako_book ? 1 : 0; };
-    EXPECT_EQ(books.GetRelatedID(33, none), (std::vector<int>{9}));
-    EXPECT_EQ(books.GetRelatedID(33, kako_found), (std::vector<int>{9, kako_book}));
-    EXPECT_EQ(books.GetRelatedID(32, none), (std::vector<int>{1, 2}));
+    EXPECT_EQ(books.GetRelatedID(33, none), (std::vector<int>{133}));
+    EXPECT_EQ(books.GetRelatedID(33, kako_found), (std::vector<int>{133, kako_book}));
+    EXPECT_EQ(books.GetRelatedID(32, none), (std::vector<int>{132, 432}));
 }
