@@ -58,6 +58,7 @@
 #include "murk_b/UI/UIGridLayout.h"
 #include "murk_b/UI/UILibrary.h"
 #include "murk_b/UI/UIScrollView.h"
+#include "murk_b/mugen/AnotherLibrary.h"
 #include "shader/Mosaic.h"
 #include "shader/RippleT.h"
 #include "title/TitleController.h"
@@ -133,6 +134,8 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::RoofTop_4_ex>("RoofTop_4_ex");
     r.Register<Quenmark::Murkhold::Rooftop_5_ex>("Rooftop_5_ex");
     r.Register<Quenmark::Murkhold::KakoBindChain>("KakoBindChain");
+    // script/murk_b/mugen/
+    r.Register<Quenmark::Murkhold::AnotherLibrary>("AnotherLibrary");
     // script/shader/
     r.Register<Mosaic>("Mosaic");
     r.Register<RippleT>("RippleT");
