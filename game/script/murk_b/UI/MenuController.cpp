@@ -234,7 +234,9 @@ void MenuController::SavePoint(int nSlotNum) {
             if (!self) return;
             UserProfile& profile = UserProfile::Instance();
             profile.SaveUserStatusSlot(nSlotNum);
-            self->UpdateSaveSlotInfo(nSlotNum, profile.user_status);
+            // What the slot holds now: when nothing could be saved (saving
+            // suspended, no step taken) it still shows the game it had.
+            self->UpdateSaveSlotInfo(nSlotNum, profile.GetUserStatus(nSlotNum));
             self->DisableMenuText(false);
         },
         [self] {
