@@ -1,0 +1,159 @@
+// The house ads, the SDK of the desktop and the headless runner, under the
+// game's own ad classes: loads answer after their time or fail by the
+// setting, a full-screen ad is a panel over everything that closes only after
+// its countdown, the banner is a strip along the bottom shown only with an ad
+// in it, and the window's focus is the app state.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/AdsSdk.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/HouseAdsSdk.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "misc/AdMob.h"
+#include "misc/AppOpenAdManager.h"
+
+namespace {
+
+class HouseAds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Platform::ResetForTests();
+        Install({});
+        // Something of the game under the ads, to be covered.
+        engine::SceneObject* hud = engine::SceneObject::Create("Hud");
+        hud->AddComponent<engine::Canvas>();
+        game_button = hud->AddComponent<engine::Image>();
+        hud->AddComponent<engine::Button>();
+    }
+    void TearDown() override {
+        AppOpenAdManager::ResetInstance();
+        AdMob::ResetInstance();
+        engine::AdsSdk::Install(nullptr);
+        engine::Platform::ResetForTests();
+    }
+    void Install(engine::HouseAdsSdk::Options options) {
+        AppOpenAdManager::ResetInstance();
+        AdMob::ResetInstance();
+        engine::AdsSdk::Install(std::make_unique<engine::HouseAdsSdk>(options));
+    }
+    static engine::TapTargetInfo Close() {
+        for (const engine::TapTargetInfo& t : engine::Input::TapTargets())
+            if (t.method == "OnClickCloseAd") return t;
+        return {};
+    }
+    // What a tap in the middle of the screen would reach.
+    static engine::SceneObject* Middle() {
+        const engine::Vec2 centre{engine::Platform::ScreenWidth() / 2.0f,
+                                  engine::Platform::ScreenHeight() / 2.0f};
+        return engine::Input::Probe(centre).hit.get();
+    }
+
+    engine::Runtime rt;
+    engine::Image* game_button = nullptr;
+    engine::Log::Capture log;
+};
+
+TEST_F(HouseAds, InterstitialCoversTheGameAndClosesAfterItsCountdown) {
+    AdMob& admob = AdMob::Instance();
+    admob.Initialize();
+    rt.Step();
+    EXPECT_TRUE(admob.isInitialized) << "the SDK starts on the next frame";
+    EXPECT_TRUE(admob.isRequesting);
+    rt.RunFor(0.6f);
+    ASSERT_NE(admob.interstitialAd, nullptr) << "loaded after half a second";
+
+    rt.RunFor(AdMob::WAIT_TO_ADS);
+    EXPECT_EQ(Middle(), &game_button->gameObject());
+    admob.ShowInterstitial();
+    rt.Step();
+    EXPECT_TRUE(admob.IsShowingAd());
+    engine::SceneObject* panel = Middle();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel, &game_button->gameObject()) << "the panel is over the game";
+    EXPECT_TRUE(panel->dontDestroyOnLoad());
+    engine::SceneObject* close = panel->Find("Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(Close().component) << "the close control counts down first";
+    EXPECT_FALSE(engine::Input::TapAt(engine::RectTransform::ScreenRectOf(*close).center()).invoked);
+    EXPECT_TRUE(admob.IsShowingAd());
+
+    rt.RunFor(3.1f);
+    ASSERT_TRUE(Close().component);
+    ASSERT_TRUE(engine::Input::TapOn(Close()));
+    EXPECT_FALSE(admob.IsShowingAd());
+    EXPECT_TRUE(admob.isRequesting) << "the next one loads";
+    rt.Step();
+    EXPECT_EQ(Middle(), &game_button->gameObject());
+}
+
+TEST_F(HouseAds, LoadsFailByTheSetting) {
+    Install({0.5f, true, 3.0f});
+    AdMob& admob = AdMob::Instance();
+    admob.Initialize();
+    rt.RunFor(0.6f);
+    EXPECT_EQ(admob.interstitialAd, nullptr);
+    EXPECT_FALSE(admob.isRequesting);
+    EXPECT_TRUE(log.Contains(engine::HouseAdsSdk::kNoFill));
+
+    AppOpenAdManager::Instance().Initialize();
+    rt.RunFor(0.6f);
+    EXPECT_TRUE(
+        log.Contains(std::string("App open ad failed to load with error: ") + engine::HouseAdsSdk::kNoFill));
+}
+
+TEST_F(HouseAds, BannerIsAStripAtTheBottomWhileItHoldsAnAd) {
+    for (bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failing loads" : "loads");
+        Install({0.5f, fails, 3.0f});
+        AdMob& admob = AdMob::Instance();
+        admob.RequestBanner();
+        rt.RunFor(0.6f);
+        engine::SceneObject* strip = engine::FindObject("Strip");
+        EXPECT_EQ(strip != nullptr, !fails) << "a view whose load failed shows nothing";
+        if (!fails) {
+            const engine::Rect on_screen = engine::RectTransform::ScreenRectOf(*strip);
+            EXPECT_FLOAT_EQ(on_screen.y + on_screen.height,
+                            static_cast<float>(engine::Platform::ScreenHeight()));
+            EXPECT_NEAR(on_screen.height, admob.bannerView->GetHeightInPixels(), 1.0f);
+            EXPECT_TRUE(log.Contains("AdMob: BannerView Loaded 167 x 1080"));
+        }
+        admob.DestroyBanner(false);
+        EXPECT_EQ(engine::FindObject("Strip"), nullptr);
+        admob.RequestBanner();
+        rt.Step();
+        EXPECT_EQ(engine::FindObject("Strip") != nullptr, !fails);
+        EXPECT_EQ(log.Count("AdMob: Reqesting BannerView"), 1) << "one view, made once";
+        admob.DestroyBanner(true);
+        rt.Step();
+        log.Clear();
+    }
+}
+
+TEST_F(HouseAds, TheWindowsFocusIsTheAppState) {
+    AppOpenAdManager& manager = AppOpenAdManager::Instance();
+    manager.Initialize();
+    rt.RunFor(0.6f);
+    ASSERT_TRUE(manager.IsAdAvailable());
+    engine::Platform::NotifyFocusChanged(false);
+    EXPECT_TRUE(log.Contains("App State is Background"));
+    engine::Platform::NotifyFocusChanged(true);
+    rt.Step();
+    EXPECT_TRUE(manager.isShowingAd);
+    EXPECT_TRUE(engine::FindObject("HouseAd_AppOpen"));
+    manager.Detach();
+    log.Clear();
+    engine::Platform::NotifyFocusChanged(false);
+    EXPECT_FALSE(log.Contains("App State"));
+}
+
+}  // namespace
