@@ -25,8 +25,8 @@ void AnotherLibrary::Start() {
     const UserProfile& profile = UserProfile::Instance();
     for (int i = 0; i < Config::NUMBER_OF_SHELF; ++i) {
         const int status = profile.GetShelfStatus(i);
-        if (status == Config::EX_SHELF_NONE || !goShelfs[i]) continue;
-        goShelfs[i]->SetActive(true);
+        if (status == Config::EX_SHELF_NONE) continue;
+        Show(goShelfs[i], true);
         if (status == Config::EX_SHELF_SOLD) EmptyShelf(i);
     }
     if (UIController* ui = FindUI()) ui->EnableLibraryButton(true, false);
@@ -45,7 +45,7 @@ void AnotherLibrary::ScheduleCat() {
 }
 
 void AnotherLibrary::OnClickCat() {
-    if (UIController* ui = FindUI()) ui->ShowNotice("another_library");
+    ShowNotice("another_library");
 }
 
 // --- Shelves ------------------------------------------------------------------
