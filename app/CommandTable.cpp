@@ -25,6 +25,8 @@ const std::vector<CommandInfo>& CommandTable::All() {
         {K::Back, "back", "back", "press the back key (Escape)", "back"},
         {K::Restart, "restart", "restart", "quit and launch the game again on the same store", "restart",
          true},
+        {K::CloseAd, "close-ad", "close-ad",
+         "wait out the full-screen ad's countdown, then tap its close control", "close-ad"},
         {K::Set, "set", "set PATH VALUE",
          "write a member of the live progress or settings record (status.FIELD[I], config.FIELD[I]); "
          "the next stage laid out reads it",

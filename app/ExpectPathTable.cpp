@@ -7,6 +7,8 @@
 #include "StageIndex.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/SceneManager.h"
+#include "misc/AdMob.h"
+#include "misc/AppOpenAdManager.h"
 #include "murk_b/AudioManager.h"
 #include "murk_b/Girl.h"
 #include "murk_b/UI/InventoryController.h"
@@ -153,6 +155,17 @@ bool ReadLog(const PathContext& ctx, const ScriptCommand& c, ExpectValue& out, s
     return true;
 }
 
+// The full-screen ad on the screen, as the game's ad classes know it.
+bool ReadAd(const PathContext&, const ScriptCommand&, ExpectValue& out, std::string&) {
+    if (AdMob::Instance().IsShowingAd())
+        out = StringValue("interstitial");
+    else if (AppOpenAdManager::Instance().isShowingAd)
+        out = StringValue("app_open");
+    else
+        out = StringValue("none");
+    return true;
+}
+
 bool ReadTargets(const PathContext&, const ScriptCommand& c, ExpectValue& out, std::string&) {
     long long n = 0;
     for (const engine::TapTargetInfo& t : GameView::TargetsFor(c.handler)) n += !t.covered;
@@ -190,6 +203,8 @@ const std::vector<ExpectPath>& ExpectPathTable::All() {
          ReadPlayed, false, "played(14)"},
         {"log", "log(TEXT)", "the lines of the game's log holding TEXT", Shape::Text, ReadLog, false,
          "log(\"GameController - Start\")"},
+        {"ad", "ad", "the full-screen ad on the screen: interstitial, app_open or none", Shape::Plain, ReadAd,
+         false, "ad"},
         {"targets", "targets(HANDLER)", "the visible targets bound to the handler", Shape::Handler,
          ReadTargets, false, "targets(OnClickDial(2))"},
     };

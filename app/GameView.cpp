@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "murk_b/ArrowController.h"
+#include "murk_b/UI/ArticlePage.h"
 #include "murk_b/UI/GameEndController.h"
 #include "murk_b/UI/GirlHeartController.h"
 #include "murk_b/UI/GirlInfoController.h"
@@ -26,7 +27,8 @@ const char* const kDirections[4] = {"left", "right", "up", "down"};
 
 engine::SceneObject* DialogObject(engine::Component* c) {
     if (dynamic_cast<ConfirmEvent*>(c) || dynamic_cast<NoticeInfo*>(c) ||
-        dynamic_cast<ItemInfoController*>(c) || dynamic_cast<GirlInfoController*>(c))
+        dynamic_cast<ItemInfoController*>(c) || dynamic_cast<GirlInfoController*>(c) ||
+        dynamic_cast<ArticlePage*>(c))
         return &c->gameObject();
     return nullptr;
 }
@@ -95,6 +97,7 @@ std::vector<std::string> GameView::OpenWindows() {
           UIController::TAG_CONFIRM, UIController::TAG_EXIT_INFO}) {
         if (engine::SceneObject* o = engine::FindWithTag(tag); o && !o->IsDestroying()) out.push_back(tag);
     }
+    if (!ActiveComponents<ArticlePage>().empty()) out.push_back("article");
     if (!ActiveComponents<NoticeInfo>().empty()) out.push_back("notice");
     if (!ActiveComponents<ItemInfoController>().empty()) out.push_back("iteminfo");
     if (!ActiveComponents<GirlInfoController>().empty()) out.push_back("girlinfo");

@@ -475,6 +475,7 @@ bool ParseArguments(const CommandInfo& info, std::string_view rest, ScriptComman
         case K::Deselect:
         case K::Back:
         case K::Restart:
+        case K::CloseAd:
         case K::Dump:
             if (rest.empty()) return true;
             message = word + " takes no argument";

@@ -53,6 +53,7 @@ struct ScriptCommand {
         Frames,
         Back,
         Restart,
+        CloseAd,
         Set,
         Expect,
         Dump,

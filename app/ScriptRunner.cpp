@@ -15,9 +15,11 @@
 #include "StageTemplateManager.h"
 #include "StateDump.h"
 #include "TravelPlanner.h"
+#include "engine/AdsSdk.h"
 #include "engine/AudioSystem.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
+#include "engine/HouseAdsSdk.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -27,6 +29,9 @@
 #include "engine/SceneObject.h"
 #include "engine/TapTarget.h"
 #include "engine/TweenManager.h"
+#include "misc/AdMob.h"
+#include "misc/AppOpenAdManager.h"
+#include "misc/GameSettings.h"
 #include "murk_b/GameController.h"
 #include "murk_b/ItemController.h"
 #include "murk_b/UI/InventoryController.h"
@@ -127,6 +132,11 @@ ScriptRunner::ScriptRunner(ScriptRunnerOptions options) : options_(std::move(opt
 ScriptRunner::~ScriptRunner() {
     // The runtime goes first: its objects may log while they are torn down.
     runtime_.reset();
+    if (options_.house_ads) {
+        AppOpenAdManager::ResetInstance();
+        AdMob::ResetInstance();
+        engine::AdsSdk::Install(nullptr);
+    }
     log_.reset();
     if (!temp_dir_.empty()) {
         // The store is closed by installing an empty one before its folder goes.
@@ -140,6 +150,12 @@ bool ScriptRunner::Start() {
     engine::Log::SetEcho(options_.echo_log);
     log_ = std::make_unique<LogCapture>();
     runtime_ = std::make_unique<engine::Runtime>();
+    if (options_.house_ads) {
+        // A launch starts with no ad held and the SDK not yet started.
+        AppOpenAdManager::ResetInstance();
+        AdMob::ResetInstance();
+        engine::AdsSdk::Install(std::make_unique<engine::HouseAdsSdk>(GameSettings::Instance().house_ads));
+    }
     if (options_.recording_audio) {
         auto backend = std::make_unique<engine::RecordingAudioBackend>();
         audio_ = backend.get();
@@ -341,6 +357,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         case K::Restart:
             if (!Restart()) return Fail(c, error_);
             return true;
+        case K::CloseAd:
+            return DoCloseAd(c);
         case K::Set:
             return DoSet(c);
         case K::Expect:
@@ -638,6 +656,24 @@ bool ScriptRunner::ReadPath(const ScriptCommand& c, ExpectValue& out, std::strin
 bool ScriptRunner::DoSet(const ScriptCommand& c) {
     std::string message;
     return RecordFields::Write(c, message) || Fail(c, message);
+}
+
+bool ScriptRunner::DoCloseAd(const ScriptCommand& c) {
+    if (!AdMob::Instance().IsShowingAd() && !AppOpenAdManager::Instance().isShowingAd)
+        return Fail(c, "no full-screen ad is on the screen");
+    // The close control takes taps once its countdown is over.
+    const HandlerRef close{"OnClickCloseAd", {}, false};
+    for (int n = 0;; ++n) {
+        const std::vector<TapTargetInfo> found = GameView::TargetsFor(close);
+        if (!found.empty() && !found[0].covered) {
+            if (!TapSingle(c, "the ad's close control", found)) return false;
+            return AfterAction(c);
+        }
+        if (n >= options_.frame_budget)
+            return Fail(c, "the ad's close control took no taps within " + std::to_string(options_.frame_budget) +
+                               " frames (is the ad served by the house ads?)");
+        Frame();
+    }
 }
 
 bool ScriptRunner::DoExpect(const ScriptCommand& c) {

@@ -51,6 +51,9 @@ struct ScriptRunnerOptions {
     // Install a RecordingAudioBackend (needed for `expect played`). A front
     // end that installs its own backend turns this off.
     bool recording_audio = true;
+    // Serve the house ads (as the desktop does), each launch afresh, so that
+    // scripts meet the interstitials and can close them (`close-ad`).
+    bool house_ads = true;
     // Frames one command may run before it fails (at 60 frames a second).
     int frame_budget = 60 * 120;
     // Game time a command waits at most for tweens and timed sequences to go
@@ -122,6 +125,7 @@ private:
     bool DoArrow(const ScriptCommand& command);
     bool DoTravel(const ScriptCommand& command);
     bool DoSet(const ScriptCommand& command);
+    bool DoCloseAd(const ScriptCommand& command);
     bool DoExpect(const ScriptCommand& command);
 
     // Taps the single uncovered target among `found`; a message naming what

@@ -145,6 +145,7 @@ bool Platform::OpenURL(const std::string& url) {
     }
     PlatformState& s = State();
     s.opened_urls.push_back(url);
+    Log::Info("Opening " + url);
     if (s.backend->OpenURL(url)) return true;
     Log::Error("OpenURL could not open \"" + url + "\"");
     return false;
@@ -152,6 +153,7 @@ bool Platform::OpenURL(const std::string& url) {
 
 void Platform::Share(const std::string& subject, const std::string& body) {
     State().shares.push_back({subject, body});
+    Log::Info("Sharing \"" + Printable(subject) + "\"");
     State().backend->Share(subject, body);
 }
 

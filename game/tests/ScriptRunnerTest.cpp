@@ -278,6 +278,9 @@ protected:
         options.seed = 1;
         options.has_seed = true;
         options.out = options.err = sink = std::tmpfile();
+        // These cases start the game scene again and again; the ads that
+        // would show from the second start on have scripts of their own.
+        options.house_ads = false;
         runner.emplace(options);
         ASSERT_TRUE(runner->Start()) << runner->error();
     }

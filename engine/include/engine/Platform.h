@@ -47,7 +47,8 @@ public:
     static bool QuitRequested();
     static void ClearQuitRequest();
     // Only http:// and https:// addresses are opened; anything else is refused
-    // and logged. Returns whether it was handed to the opener.
+    // and logged. Returns whether it was handed to the opener. Each address
+    // opened and each share is logged ("Opening URL", "Sharing \"SUBJECT\"").
     static bool OpenURL(const std::string& url);
     static void Share(const std::string& subject, const std::string& body);
     // Every address accepted and every share, in order, for tests and the
