@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ConfirmEvent.h"
 #include "MainSceneFixture.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
@@ -27,6 +26,9 @@ namespace {
 constexpr int kLibrary = 7;
 constexpr int kFreezerRoom = 10;
 
+// The shelves' objects in the stage template, by shelf index.
+const char* const kShelf[] = {"ShelfC", "ShelfD", "ShelfE", "ShelfF"};
+
 class ExtraLibrary : public MainSceneTest {
 protected:
     void SetUp() override {
@@ -34,27 +36,18 @@ protected:
         BookData::Instance().LoadText("murkhold");
         Profile().user_config.release_ex_library = 1;
     }
-    // Starts a continued game in the library with the shelves as given.
+    // A game under way in the library, with the shelves as given.
     void Enter(const std::array<int, 4>& shelves) {
         Profile().user_config.extra_shelf_status = shelves;
-        Status().step_count = 20;
-        Status().current_stage_id = kLibrary;
-        StartMain();
+        StartOnStage(kLibrary);
         ASSERT_NE(Library(), nullptr);
     }
-    static AnotherLibrary* Library() {
-        engine::SceneObject* stage = Stage();
-        return stage ? stage->GetComponent<AnotherLibrary>() : nullptr;
-    }
-    static UIController* Hud() { return engine::FindWithTag("ui")->GetComponent<UIController>(); }
-    static engine::TapTargetInfo Target(const std::string& method, engine::MethodArg arg = {}) {
-        for (const engine::TapTargetInfo& t : engine::Input::TapTargets())
-            if (t.method == method && (arg.index() == 0 || t.arg == arg)) return t;
-        return {};
-    }
-    static bool Tap(const std::string& method, engine::MethodArg arg = {}) {
-        engine::TapTargetInfo t = Target(method, arg);
-        return t.component && engine::Input::TapOn(t);
+    static AnotherLibrary* Library() { return StageScript<AnotherLibrary>(); }
+    // Whether the player could tap the stage's target bound to `method` now.
+    static bool Offered(const std::string& method, const std::string& path_end = "") {
+        for (const engine::TapTargetInfo& t : TargetsFor(method, Stage()))
+            if (!t.covered && t.path.ends_with(path_end)) return true;
+        return false;
     }
     static engine::Animator* LibraryButtonAnim() {
         return Hud()->goButtonLibrary->GetComponent<engine::Animator>();
@@ -71,7 +64,7 @@ TEST_F(ExtraLibrary, ShelvesShowAsTheEndingsLeftThem) {
         SCOPED_TRACE("shelf " + std::to_string(i));
         engine::SceneObject* shelf = library->goShelfs[i].get();
         EXPECT_EQ(shelf->activeSelf(), expected[i].shown);
-        EXPECT_EQ(static_cast<bool>(Target("OnClickShelf", i).component), expected[i].takes_taps);
+        EXPECT_EQ(Offered("OnClickShelf", kShelf[i]), expected[i].takes_taps);
     }
     EXPECT_EQ(library->goShelfs[1]->GetComponent<engine::SpriteRenderer>()->sprite, library->spBookSold[1]);
     EXPECT_NE(library->goShelfs[0]->GetComponent<engine::SpriteRenderer>()->sprite, library->spBookSold[0]);
@@ -79,10 +72,10 @@ TEST_F(ExtraLibrary, ShelvesShowAsTheEndingsLeftThem) {
     // The library comes out of the dark.
     auto* fade = library->goFade->GetComponent<engine::SpriteRenderer>();
     EXPECT_TRUE(library->goFade->activeSelf());
-    rt.RunFor(AnotherLibrary::FADE_IN_TIME / 2);
+    Wait(AnotherLibrary::FADE_IN_TIME / 2 - 0.2f);
     EXPECT_GT(fade->color.a, 0.2f);
     EXPECT_LT(fade->color.a, 1.0f);
-    rt.RunFor(AnotherLibrary::FADE_IN_TIME / 2 + 0.1f);
+    Wait(AnotherLibrary::FADE_IN_TIME / 2 + 0.3f);
     EXPECT_FLOAT_EQ(fade->color.a, 0.0f);
 }
 
@@ -90,15 +83,16 @@ TEST_F(ExtraLibrary, TakingAShelfCollectsItsFiveBooksOnce) {
     Profile().SetBookStatus(25, Config::BOOK_READ);  // read before
     Profile().SetBookStatus(22, Config::BOOK_GET);
     Enter({Config::EX_SHELF_SOLD, Config::EX_SHELF_SOLD, Config::EX_SHELF_OPEN, Config::EX_SHELF_NONE});
-    rt.RunFor(AnotherLibrary::FADE_IN_TIME);
+    Wait(AnotherLibrary::FADE_IN_TIME);
 
-    ASSERT_TRUE(Tap("OnClickShelf", 2));
+    ASSERT_TRUE(Tap("OnClickShelf", kShelf[2]));
+    Settle();
     engine::SceneObject* question = engine::FindWithTag("confirm");
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->GetComponentInChildren<engine::Text>()->text,
               SystemLang::Instance().GetNoticeText("get_extra_book", "en"));
     EXPECT_EQ(Profile().GetBookStatus(503), Config::BOOK_NONE) << "nothing before the answer";
-    question->GetComponent<ConfirmEvent>()->OnClickYes();
+    ASSERT_TRUE(AnswerDialog("yes"));
 
     const std::string stored = engine::Prefs::Store().GetString("book_status");
     for (int id : {22, 25, 503, 504, 524}) {
@@ -111,19 +105,17 @@ TEST_F(ExtraLibrary, TakingAShelfCollectsItsFiveBooksOnce) {
     EXPECT_EQ(Library()->goShelfs[2]->GetComponent<engine::SpriteRenderer>()->sprite,
               Library()->spBookSold[2]);
     rt.Step();
-    EXPECT_FALSE(Target("OnClickShelf", 2).component) << "an emptied shelf no longer reacts";
+    EXPECT_FALSE(Offered("OnClickShelf", kShelf[2])) << "an emptied shelf no longer reacts";
 
     // A question answered late, for a shelf already taken, gives nothing more.
     Profile().SetBookStatus(503, Config::BOOK_READ);
     Library()->OnClickShelf(2);
-    engine::FindWithTag("confirm")->GetComponent<ConfirmEvent>()->OnClickYes();
+    ASSERT_TRUE(AnswerDialog("yes"));
     EXPECT_EQ(Profile().GetBookStatus(503), Config::BOOK_READ);
 }
 
 TEST_F(ExtraLibrary, EndingsCToFOpenTheShelvesInOrderWhateverTheirOrder) {
-    Status().step_count = 20;
-    Status().current_stage_id = StageId::ROOFTOP_START;
-    StartMain();
+    StartOnStage(StageId::ROOFTOP_START);
     for (const std::vector<int>& endings :
          {std::vector<int>{6, 3, 5, 4}, std::vector<int>{4, 4, 1, 5, 3, 7, 6}}) {
         Profile().user_config.ending_achievement.fill(false);
@@ -172,7 +164,7 @@ TEST_F(ExtraLibrary, CatMovesEveryFiveToNineSecondsAndSpeaksWhenTapped) {
     EXPECT_EQ(moves, 1) << "by 9 s the cat has moved";
     EXPECT_TRUE(cat->IsInState("tail") || cat->IsInState("stretch")) << cat->CurrentStateName();
 
-    rt.RunFor(1.7f);
+    Wait(1.7f);
     ASSERT_TRUE(Tap("OnClickCat"));
     engine::SceneObject* notice = engine::FindWithTag("noticeinfo");
     ASSERT_NE(notice, nullptr);
@@ -182,11 +174,13 @@ TEST_F(ExtraLibrary, CatMovesEveryFiveToNineSecondsAndSpeaksWhenTapped) {
 
 TEST_F(ExtraLibrary, ReturnLeadsBackToTheFreezerRoomWithoutAStep) {
     Enter({Config::EX_SHELF_OPEN, Config::EX_SHELF_NONE, Config::EX_SHELF_NONE, Config::EX_SHELF_NONE});
-    EXPECT_EQ(Target("OnClickReturn").leads_to, kFreezerRoom);
+    const std::vector<engine::TapTargetInfo> ways = TargetsFor("OnClickReturn", Stage());
+    ASSERT_EQ(ways.size(), 1u);
+    EXPECT_EQ(ways[0].leads_to, kFreezerRoom);
     ASSERT_TRUE(Tap("OnClickReturn"));
     rt.Step();
     EXPECT_EQ(Status().current_stage_id, kFreezerRoom);
-    EXPECT_EQ(Status().step_count, 20);
+    EXPECT_EQ(Status().step_count, 1);
     EXPECT_EQ(Library(), nullptr);
     // The cat's pending move went with the stage.
     engine::Log::Capture log;
