@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "PictureDiff.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
 #include "engine/DesktopWindow.h"
@@ -20,17 +21,6 @@
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-
-// Pixels that differ between two pictures inside a band of rows.
-int Changed(const engine::RgbaImage& a, const engine::RgbaImage& b, int y0, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const auto p = a.At(x, y), q = b.At(x, y);
-            n += p.r != q.r || p.g != q.g || p.b != q.b;
-        }
-    return n;
-}
 
 class MenuShots : public ::testing::Test {
 protected:
@@ -81,11 +71,11 @@ TEST_F(MenuShots, MenuLibraryArticleAndAdAreDrawnInBothLanguages) {
     // The window between the hearts and the slots: rows 170 to 820.
     for (const char* window : {"menu", "library", "article"}) {
         SCOPED_TRACE(window);
-        EXPECT_GT(Changed(en["game"], en[window], 170, 820), 50000) << "the window covers the stage";
+        EXPECT_GT(ChangedPixels(en["game"], en[window], 170, 820), 50000) << "the window covers the stage";
     }
     for (const char* words : {"menu", "article"})
-        EXPECT_GT(Changed(en[words], ja[words], 170, 820), 300) << words << ": other words in Japanese";
-    EXPECT_GT(Changed(en["library"], en["article"], 300, 700), 20000) << "the page over the grid";
+        EXPECT_GT(ChangedPixels(en[words], ja[words], 170, 820), 300) << words << ": other words in Japanese";
+    EXPECT_GT(ChangedPixels(en["library"], en["article"], 300, 700), 20000) << "the page over the grid";
     // The banner's red rule along its top edge, where the slots were.
     const auto red_rule = [](const engine::RgbaImage& img) {
         int n = 0;
@@ -95,8 +85,8 @@ TEST_F(MenuShots, MenuLibraryArticleAndAdAreDrawnInBothLanguages) {
     };
     EXPECT_GT(red_rule(en["library"]), kWidth) << "the banner while the library is open";
     EXPECT_EQ(red_rule(en["menu"]), 0) << "and not with the menu";
-    EXPECT_GT(Changed(en["game"], en["ad"], 0, 80), 20000) << "the ad covers the top bar too";
-    EXPECT_GT(Changed(en["game"], en["ad"], 170, 820), 100000);
+    EXPECT_GT(ChangedPixels(en["game"], en["ad"], 0, 80), 20000) << "the ad covers the top bar too";
+    EXPECT_GT(ChangedPixels(en["game"], en["ad"], 170, 820), 100000);
 }
 
 }  // namespace

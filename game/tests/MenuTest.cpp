@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "ConfirmEvent.h"
 #include "HudFixture.h"
 #include "MainSceneFixture.h"
 #include "engine/AudioListener.h"
@@ -364,19 +363,16 @@ MenuController* OpenMenuOnHud() {
 }
 
 TEST_F(MenuFlow, LoadingASlotStartsTheGameAgainFromIt) {
-    Status().step_count = 5;
-    Status().current_stage_id = StageId::ROOFTOP_START;
-    StartMain();
+    StartOnStage(StageId::ROOFTOP_START, [](UserStatus& s) { s.step_count = 5; });
     MenuController* menu = OpenMenuOnHud();
     ASSERT_NE(menu, nullptr);
     menu->SavePoint(0);
-    engine::FindWithTag("save_confirm")->GetComponent<ConfirmEvent>()->OnClickYes();
-    rt.Step();
+    ASSERT_TRUE(Answer("yes"));
     ASSERT_EQ(Profile().GetUserStatus(0).step_count, 5);
 
     Status().step_count = 9;
     menu->LoadPoint(0);
-    engine::FindWithTag("save_confirm")->GetComponent<ConfirmEvent>()->OnClickYes();
+    ASSERT_TRUE(AnswerDialog("yes"));
     StartMain();
     EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), Config::MAIN_SCENE_ID);
     EXPECT_EQ(Status().step_count, 5);
@@ -384,9 +380,7 @@ TEST_F(MenuFlow, LoadingASlotStartsTheGameAgainFromIt) {
 }
 
 TEST_F(MenuFlow, ReturnToTitleAsksThenStoresTheGame) {
-    Status().step_count = 4;
-    Status().current_stage_id = StageId::ROOFTOP_START;
-    StartMain();
+    StartOnStage(StageId::ROOFTOP_START, [](UserStatus& s) { s.step_count = 4; });
     MenuController* menu = OpenMenuOnHud();
     ASSERT_NE(menu, nullptr);
     menu->OnClickReturnTitle();
@@ -396,13 +390,12 @@ TEST_F(MenuFlow, ReturnToTitleAsksThenStoresTheGame) {
     EXPECT_EQ(question->GetComponentInChildren<engine::Text>()->text, menu->confirm_return_title);
 
     // No: the menu is as it was.
-    question->GetComponent<ConfirmEvent>()->OnClickNo();
-    rt.Step();
+    ASSERT_TRUE(Answer("no"));
     EXPECT_FALSE(menu->goInterceptor->activeSelf());
     EXPECT_FALSE(engine::Prefs::Store().HasKey("user_status_0"));
 
     menu->OnClickReturnTitle();
-    engine::FindWithTag("confirm")->GetComponent<ConfirmEvent>()->OnClickYes();
+    ASSERT_TRUE(AnswerDialog("yes"));
     rt.Step();
     rt.Step();
     EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), 0);

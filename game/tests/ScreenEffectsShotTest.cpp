@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "MainSceneFixture.h"
+#include "PictureDiff.h"
 #include "engine/Camera.h"
 #include "engine/DesktopWindow.h"
 #include "engine/Platform.h"
@@ -42,16 +43,6 @@ protected:
         window->Draw();
         return window->Capture();
     }
-    // Pixels that differ between two shots inside rows [y0, y1).
-    static int Changed(const engine::RgbaImage& a, const engine::RgbaImage& b, int y0, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = 0; x < a.width; ++x) {
-                const auto p = a.At(x, y), q = b.At(x, y);
-                n += p.r != q.r || p.g != q.g || p.b != q.b;
-            }
-        return n;
-    }
     static engine::SceneObject* Camera() { return &engine::Camera::main()->gameObject(); }
 
     std::unique_ptr<engine::DesktopWindow> window;
@@ -64,27 +55,23 @@ constexpr int kWorldTop = 300, kWorldBottom = 700;
 
 TEST_F(EffectShots, EffectsChangeTheWorldAndLeaveTheHud) {
     const engine::RgbaImage plain = Shot();
-    EXPECT_EQ(Changed(plain, Shot(), 0, plain.height), 0) << "a still scene draws the same twice";
+    EXPECT_EQ(ChangedPixels(plain, Shot(), 0, plain.height), 0) << "a still scene draws the same twice";
 
     Mosaic* mosaic = Camera()->GetComponent<Mosaic>();
-    ASSERT_NE(mosaic, nullptr) << "the main camera carries the mosaic";
-    mosaic->size = 48;
-    mosaic->SetEnabled(true);
-    const engine::RgbaImage mosaic_shot = Shot();
-    EXPECT_GT(Changed(plain, mosaic_shot, kWorldTop, kWorldBottom), 1000);
-    EXPECT_EQ(Changed(plain, mosaic_shot, 0, kHudRows), 0);
-    mosaic->SetEnabled(false);
-
     RippleT* ripple = Camera()->GetComponent<RippleT>();
-    ASSERT_NE(ripple, nullptr) << "and the ripple";
+    ASSERT_TRUE(mosaic && ripple) << "the main camera carries both effects";
+    mosaic->size = 48;
     ripple->power = 12;
-    ripple->SetEnabled(true);
-    const engine::RgbaImage ripple_shot = Shot();
-    EXPECT_GT(Changed(plain, ripple_shot, kWorldTop, kWorldBottom), 1000);
-    EXPECT_EQ(Changed(plain, ripple_shot, 0, kHudRows), 0);
-
-    ripple->SetEnabled(false);
-    EXPECT_EQ(Changed(plain, Shot(), 0, plain.height), 0) << "off again, the world is as it was";
+    for (CustomImageEffect* effect :
+         {static_cast<CustomImageEffect*>(mosaic), static_cast<CustomImageEffect*>(ripple)}) {
+        SCOPED_TRACE(effect->ShaderName());
+        effect->SetEnabled(true);
+        const engine::RgbaImage shot = Shot();
+        EXPECT_GT(ChangedPixels(plain, shot, kWorldTop, kWorldBottom), 1000);
+        EXPECT_EQ(ChangedPixels(plain, shot, 0, kHudRows), 0);
+        effect->SetEnabled(false);
+        EXPECT_EQ(ChangedPixels(plain, Shot(), 0, plain.height), 0) << "off again, the world is as it was";
+    }
 }
 
 }  // namespace

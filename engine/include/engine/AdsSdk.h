@@ -40,6 +40,14 @@ public:
     virtual void Show() = 0;
     // Takes the ad off the screen without its closed event, and frees it.
     virtual void Destroy() = 0;
+    // What a holder does to let an ad go: its events first, so that
+    // destroying it cannot call back, then Destroy.
+    void Release() {
+        OnAdFullScreenContentOpened = nullptr;
+        OnAdFullScreenContentClosed = nullptr;
+        OnAdFullScreenContentFailed = nullptr;
+        Destroy();
+    }
 
     std::function<void()> OnAdFullScreenContentOpened;
     std::function<void()> OnAdFullScreenContentClosed;

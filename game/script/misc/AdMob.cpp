@@ -103,13 +103,7 @@ void AdMob::ShowInterstitial() {
 }
 
 void AdMob::DestroyInterstitial() {
-    if (!interstitialAd) return;
-    // Its events go first: destroying must not call back into us.
-    std::shared_ptr<engine::FullScreenAd> ad = std::move(interstitialAd);
-    ad->OnAdFullScreenContentOpened = nullptr;
-    ad->OnAdFullScreenContentClosed = nullptr;
-    ad->OnAdFullScreenContentFailed = nullptr;
-    ad->Destroy();
+    if (std::shared_ptr<engine::FullScreenAd> ad = std::move(interstitialAd)) ad->Release();
 }
 
 // --- Banner -------------------------------------------------------------------

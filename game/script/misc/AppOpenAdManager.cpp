@@ -103,12 +103,7 @@ void AppOpenAdManager::OnAppStateChanged(engine::AppState state) {
 }
 
 void AppOpenAdManager::Forget() {
-    if (!appOpenAd) return;
-    std::shared_ptr<engine::FullScreenAd> ad = std::move(appOpenAd);
-    ad->OnAdFullScreenContentOpened = nullptr;
-    ad->OnAdFullScreenContentClosed = nullptr;
-    ad->OnAdFullScreenContentFailed = nullptr;
-    ad->Destroy();
+    if (std::shared_ptr<engine::FullScreenAd> ad = std::move(appOpenAd)) ad->Release();
 }
 
 void AppOpenAdManager::Detach() {

@@ -225,42 +225,38 @@ void MenuController::DisableSaveSlot() {
 }
 
 void MenuController::SavePoint(int nSlotNum) {
-    if (nSlotNum < 0 || nSlotNum >= Config::SAVE_SLOT_COUNT) return;
-    DisableMenuText(true);
-    engine::Ref<MenuController> self(this);
-    ShowSaveConfirmDialog(
-        true,
-        [self, nSlotNum] {
-            if (!self) return;
-            UserProfile& profile = UserProfile::Instance();
-            profile.SaveUserStatusSlot(nSlotNum);
-            // What the slot holds now: when nothing could be saved (saving
-            // suspended, no step taken) it still shows the game it had.
-            self->UpdateSaveSlotInfo(nSlotNum, profile.GetUserStatus(nSlotNum));
-            self->DisableMenuText(false);
-        },
-        [self] {
-            if (self) self->DisableMenuText(false);
-        },
-        goButtonSave[nSlotNum].get());
+    AskAtSlot(true, nSlotNum, [](MenuController& menu, int slot) {
+        UserProfile& profile = UserProfile::Instance();
+        profile.SaveUserStatusSlot(slot);
+        // What the slot holds now: when nothing could be saved (saving
+        // suspended, no step taken) it still shows the game it had.
+        menu.UpdateSaveSlotInfo(slot, profile.GetUserStatus(slot));
+    });
 }
 
 void MenuController::LoadPoint(int nSlotNum) {
+    AskAtSlot(false, nSlotNum, [](MenuController&, int slot) {
+        UserProfile& profile = UserProfile::Instance();
+        profile.user_status = profile.load_status(slot + 1);
+        engine::SceneManager::LoadScene(Config::MAIN_SCENE_ID);
+    });
+}
+
+void MenuController::AskAtSlot(bool is_save, int nSlotNum, void (*act)(MenuController&, int)) {
     if (nSlotNum < 0 || nSlotNum >= Config::SAVE_SLOT_COUNT) return;
     DisableMenuText(true);
     engine::Ref<MenuController> self(this);
+    // Either answer gives the menu back its labels.
+    auto done = [self] {
+        if (self) self->DisableMenuText(false);
+    };
     ShowSaveConfirmDialog(
-        false,
-        [self, nSlotNum] {
-            UserProfile& profile = UserProfile::Instance();
-            profile.user_status = profile.load_status(nSlotNum + 1);
-            engine::SceneManager::LoadScene(Config::MAIN_SCENE_ID);
-            if (self) self->DisableMenuText(false);
+        is_save,
+        [self, act, nSlotNum, done] {
+            if (self) act(*self, nSlotNum);
+            done();
         },
-        [self] {
-            if (self) self->DisableMenuText(false);
-        },
-        goButtonLoad[nSlotNum].get());
+        done, (is_save ? goButtonSave : goButtonLoad)[nSlotNum].get());
 }
 
 void MenuController::ShowSaveConfirmDialog(bool is_save, std::function<void()> actOk,

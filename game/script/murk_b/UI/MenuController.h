@@ -125,6 +125,8 @@ private:
                                  const std::string& subject);
     void ShowSaveConfirmDialog(bool is_save, std::function<void()> actOk, std::function<void()> actCancel,
                                engine::SceneObject* parent);
+    // The question of a save or load button, then `act` on yes.
+    void AskAtSlot(bool is_save, int nSlotNum, void (*act)(MenuController& menu, int slot));
     void BuildStoreUrls();
     // Whether load slot n holds a game to load.
     static bool SlotHasGame(int nSlot);
