@@ -56,17 +56,26 @@ protected:
 
 TEST_F(MenuShots, MenuLibraryArticleAndAdAreDrawnInBothLanguages) {
     const std::string start = "new-game\ntap OnButtonClose\n";
+    // The other library, released, entered by a game stored there.
+    const auto other_library = [&](const std::string& shelves) {
+        return start + "set config.release_ex_library 1\n" + shelves +
+               "set status.current_stage_id 7\nset status.step_count 40\n"
+               "tap OnButtonMenu\ntap OnClickReturnTitle\nanswer yes\ncontinue\nwait 2\n";
+    };
     const std::map<std::string, std::string> scripts = {
         {"game", start},
         {"menu", start + "tap OnButtonMenu\n"},
         {"library", start + "tap OnButtonLibrary\nwait 1\n"},
         {"article", start + "tap OnButtonLibrary\ntap OnClickThumbnail(132)\nwait 1\n"},
         {"ad", start + "wait 20\ntap OnButtonMenu\ntap OnClickReturnTitle\nanswer yes\nnew-game\nwait 1\n"},
+        {"shelves closed", other_library("")},
+        {"shelves C and D",
+         other_library("set config.extra_shelf_status[0] 2\nset config.extra_shelf_status[1] 1\n")},
     };
     std::map<std::string, engine::RgbaImage> en, ja;
     for (const auto& [name, script] : scripts) {
         en[name] = Shot(script, "en");
-        if (name != "ad" && name != "game") ja[name] = Shot(script, "ja");
+        if (name == "menu" || name == "library" || name == "article") ja[name] = Shot(script, "ja");
     }
     // The window between the hearts and the slots: rows 170 to 820.
     for (const char* window : {"menu", "library", "article"}) {
@@ -86,6 +95,10 @@ TEST_F(MenuShots, MenuLibraryArticleAndAdAreDrawnInBothLanguages) {
     EXPECT_GT(red_rule(en["library"]), kWidth) << "the banner while the library is open";
     EXPECT_EQ(red_rule(en["menu"]), 0) << "and not with the menu";
     EXPECT_GT(ChangedPixels(en["game"], en["ad"], 0, 80), 20000) << "the ad covers the top bar too";
+    // The shelves the endings opened stand in the library's upper half.
+    EXPECT_GT(ChangedPixels(en["shelves closed"], en["shelves C and D"], 230, 390), 50000);
+    EXPECT_EQ(ChangedPixels(en["shelves closed"], en["shelves C and D"], 600, 820), 0)
+        << "the cat and the return";
     EXPECT_GT(ChangedPixels(en["game"], en["ad"], 170, 820), 100000);
 }
 
