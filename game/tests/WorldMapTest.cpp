@@ -157,9 +157,10 @@ TEST_F(WorldMap, EveryStageScriptHasExactlyOneStage) {
 // The ending scenes are entered by the endings' scripts, not by ways.
 TEST_F(WorldMap, EveryPlayableStageIsReachedFromTheRooftopWithEveryGateOpen) {
     const std::set<int> reached = Reachable(StageId::ROOFTOP_START, false);
-    for (const StageIndex::Stage& s : index_->stages())
-        if (!kEndingStages.count(s.id))
-            EXPECT_TRUE(reached.count(s.id)) << s.template_path << " cannot be reached from the rooftop";
+    for (const StageIndex::Stage& s : index_->stages()) {
+        if (kEndingStages.count(s.id)) continue;
+        EXPECT_TRUE(reached.count(s.id)) << s.template_path << " cannot be reached from the rooftop";
+    }
 }
 
 TEST_F(WorldMap, OnlyTheEndingStagesAreDeadEnds) {
