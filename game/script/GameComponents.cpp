@@ -58,6 +58,30 @@
 #include "murk_b/UI/UIGridLayout.h"
 #include "murk_b/UI/UILibrary.h"
 #include "murk_b/UI/UIScrollView.h"
+#include "murk_b/epilogue/BattleOmiyoBody.h"
+#include "murk_b/epilogue/CreditA_Controller.h"
+#include "murk_b/epilogue/CreditB_Controller.h"
+#include "murk_b/epilogue/CreditC_Controller.h"
+#include "murk_b/epilogue/CreditD_Controller.h"
+#include "murk_b/epilogue/CreditE_Controller.h"
+#include "murk_b/epilogue/CreditF_Controller.h"
+#include "murk_b/epilogue/DinnerBattle.h"
+#include "murk_b/epilogue/DinnerTable.h"
+#include "murk_b/epilogue/EpBreakSeal.h"
+#include "murk_b/epilogue/EpOmiyoDied.h"
+#include "murk_b/epilogue/EpServerRoom.h"
+#include "murk_b/epilogue/EpSnowEnd.h"
+#include "murk_b/epilogue/EpSnowLoad.h"
+#include "murk_b/epilogue/EpilogueOmiyoGun.h"
+#include "murk_b/epilogue/EpilogueTelepodError.h"
+#include "murk_b/epilogue/EventJackSnowload.h"
+#include "murk_b/epilogue/EventKumaWalk.h"
+#include "murk_b/epilogue/EventSatelliteNozzle.h"
+#include "murk_b/epilogue/GateBlowup.h"
+#include "murk_b/epilogue/KakoBridge.h"
+#include "murk_b/epilogue/KakoLastMoon.h"
+#include "murk_b/epilogue/KakoPursuit.h"
+#include "murk_b/epilogue/KakoWithTanaka.h"
 #include "murk_b/mugen/AnotherLibrary.h"
 #include "shader/Mosaic.h"
 #include "shader/RippleT.h"
@@ -136,6 +160,31 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::KakoBindChain>("KakoBindChain");
     // script/murk_b/mugen/
     r.Register<Quenmark::Murkhold::AnotherLibrary>("AnotherLibrary");
+    // script/murk_b/epilogue/
+    r.Register<Quenmark::Murkhold::GateBlowup>("GateBlowup");
+    r.Register<Quenmark::Murkhold::EpilogueTelepodError>("EpilogueTelepodError");
+    r.Register<Quenmark::Murkhold::EpSnowLoad>("EpSnowLoad");
+    r.Register<Quenmark::Murkhold::EventJackSnowload>("EventJackSnowload");
+    r.Register<Quenmark::Murkhold::EventKumaWalk>("EventKumaWalk");
+    r.Register<Quenmark::Murkhold::EpSnowEnd>("EpSnowEnd");
+    r.Register<Quenmark::Murkhold::EpServerRoom>("EpServerRoom");
+    r.Register<Quenmark::Murkhold::EventSatelliteNozzle>("EventSatelliteNozzle");
+    r.Register<Quenmark::Murkhold::EpilogueOmiyoGun>("EpilogueOmiyoGun");
+    r.Register<Quenmark::Murkhold::KakoBridge>("KakoBridge");
+    r.Register<Quenmark::Murkhold::KakoPursuit>("KakoPursuit");
+    r.Register<Quenmark::Murkhold::KakoLastMoon>("KakoLastMoon");
+    r.Register<Quenmark::Murkhold::KakoWithTanaka>("KakoWithTanaka");
+    r.Register<Quenmark::Murkhold::EpBreakSeal>("EpBreakSeal");
+    r.Register<Quenmark::Murkhold::EpOmiyoDied>("EpOmiyoDied");
+    r.Register<Quenmark::Murkhold::CreditA_Controller>("CreditA_Controller");
+    r.Register<Quenmark::Murkhold::CreditB_Controller>("CreditB_Controller");
+    r.Register<Quenmark::Murkhold::CreditC_Controller>("CreditC_Controller");
+    r.Register<Quenmark::Murkhold::CreditD_Controller>("CreditD_Controller");
+    r.Register<Quenmark::Murkhold::CreditE_Controller>("CreditE_Controller");
+    r.Register<Quenmark::Murkhold::CreditF_Controller>("CreditF_Controller");
+    r.Register<Quenmark::Murkhold::DinnerTable>("DinnerTable");
+    r.Register<Quenmark::Murkhold::DinnerBattle>("DinnerBattle");
+    r.Register<Quenmark::Murkhold::BattleOmiyoBody>("BattleOmiyoBody");
     // script/shader/
     r.Register<Mosaic>("Mosaic");
     r.Register<RippleT>("RippleT");

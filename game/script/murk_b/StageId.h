@@ -36,6 +36,21 @@ public:
     static constexpr int TELEPOD_BLAIR = 61;
     static constexpr int TELEPOD_MUGEN = 73;
 
+    // The ending scenes, entered only from a sequence that is already
+    // playing; they have no arrows.
+    static constexpr int EP_BREAK_SEAL = 77;        // EpBreakSeal: the seal breaks after ending F
+    static constexpr int EP_OMIYO_DIED = 79;        // EpOmiyoDied: Omiyo fades after ending F
+    static constexpr int EP_TELEPOD_ERROR = 80;     // EpilogueTelepodError: a face in the telepod
+    static constexpr int EP_OMIYO_GUN = 81;         // EpilogueOmiyoGun
+    static constexpr int EP_SNOW_LOAD = 82;         // EpSnowLoad: the bear carries Jack
+    static constexpr int EP_SNOW_END = 83;          // EpSnowEnd
+    static constexpr int EP_KAKO_WITH_TANAKA = 84;  // KakoWithTanaka
+    static constexpr int EP_KAKO_BRIDGE = 85;       // KakoBridge
+    static constexpr int EP_KAKO_LAST_MOON = 86;    // KakoLastMoon
+    static constexpr int EP_DINNER_BATTLE = 87;     // DinnerBattle
+    static constexpr int EP_DINNER_TABLE = 88;      // DinnerTable
+    static constexpr int EP_SERVER_ROOM = 90;       // EpServerRoom: the satellite
+
     // Length of the stage-template table: the scripts use ids up to 90.
     static constexpr int STAGE_COUNT = 91;
 };
