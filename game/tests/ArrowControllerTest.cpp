@@ -89,6 +89,11 @@ TEST_F(Stages, TableReachesEveryStageIdAndItsTemplatesLoadClean) {
         Controller()->ChangeStageImmediately(id);
         rt.Step();
         EXPECT_EQ(log.ErrorCount(), 0) << t->path;
+        if (id >= StageId::EP_BREAK_SEAL) {
+            // The ending scenes carry their sequence scripts instead of a StageObject, and no arrows.
+            EXPECT_NE(Stage()->Find("Base"), nullptr) << t->path;
+            continue;
+        }
         auto* script = Stage()->GetComponent<StageObject>();
         ASSERT_NE(script, nullptr) << t->path;
         EXPECT_TRUE(script->goBase) << t->path;
