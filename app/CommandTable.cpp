@@ -21,6 +21,10 @@ const std::vector<CommandInfo>& CommandTable::All() {
          "component class that sits on one stage)",
          "travel Rooftop_5_ex"},
         {K::Wait, "wait", "wait SECONDS", "let exactly that much game time pass", "wait 1.5"},
+        {K::WaitUntil, "wait-until", "wait-until PATH OP VALUE [SECONDS]",
+         "run frames until the check holds, for at most SECONDS of game time (60 when not given); "
+         "for scenes that move on by their own animations and clocks",
+         "wait-until ended == 6 20"},
         {K::Frames, "frames", "frames N", "run exactly N frames (60 a second)", "frames 12"},
         {K::Back, "back", "back", "press the back key (Escape)", "back"},
         {K::Restart, "restart", "restart", "quit and launch the game again on the same store", "restart",

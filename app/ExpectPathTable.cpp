@@ -5,6 +5,7 @@
 #include "GameView.h"
 #include "RecordFields.h"
 #include "StageIndex.h"
+#include "engine/Animator.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/SceneManager.h"
 #include "misc/AdMob.h"
@@ -173,6 +174,21 @@ bool ReadTargets(const PathContext&, const ScriptCommand& c, ExpectValue& out, s
     return true;
 }
 
+bool ReadAnim(const PathContext&, const ScriptCommand& c, ExpectValue& out, std::string& message) {
+    engine::SceneObject* stage = GameView::StageRoot();
+    engine::SceneObject* object = stage ? stage->Find(c.path_arg) : nullptr;
+    auto* animator = object ? object->GetComponent<engine::Animator>() : nullptr;
+    if (!animator) {
+        message = c.path + ": " +
+                  (!stage    ? std::string("no stage is up")
+                   : !object ? "the stage has no object " + c.path_arg
+                             : c.path_arg + " has no animator");
+        return false;
+    }
+    out = StringValue(animator->CurrentStateName());
+    return true;
+}
+
 }  // namespace
 
 const std::vector<ExpectPath>& ExpectPathTable::All() {
@@ -207,6 +223,10 @@ const std::vector<ExpectPath>& ExpectPathTable::All() {
          false, "ad"},
         {"targets", "targets(HANDLER)", "the visible targets bound to the handler", Shape::Handler,
          ReadTargets, false, "targets(OnClickDial(2))"},
+        {"anim", "anim(OBJECT)",
+         "the state the animator of the stage's object plays (OBJECT a path from the stage's root): the pose "
+         "a figure strikes",
+         Shape::Text, ReadAnim, false, "anim(Base/Omiyo)"},
     };
     return paths;
 }

@@ -226,6 +226,7 @@ int RunScript(const CommandLine& cl) {
         std::printf("%s: %zu commands passed in %ld frames\n", script.file.c_str(), script.commands.size(),
                     runner.frames());
     }
+    std::printf("%s\n", runner.SummaryLine().c_str());
     return status;
 }
 

@@ -1,6 +1,5 @@
 #include "ScriptParser.h"
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -394,9 +393,11 @@ bool ParseLeadingPath(std::string_view rest, const char* usage, ScriptCommand& c
     return ParsePath(path, c, message);
 }
 
-bool ParseExpect(std::string_view rest, ScriptCommand& c, std::string& message) {
+// `expect PATH OP VALUE`, and the same check of `wait-until` (`word`).
+bool ParseExpect(std::string_view rest, ScriptCommand& c, std::string& message,
+                 const std::string& word = "expect") {
     std::string_view after;
-    if (!ParseLeadingPath(rest, "expect takes PATH OP VALUE", c, after, message)) return false;
+    if (!ParseLeadingPath(rest, (word + " takes PATH OP VALUE").c_str(), c, after, message)) return false;
     const size_t op_end = after.find_first_of(" \t");
     const std::string_view op = after.substr(0, op_end);
     if (!ParseOperator(op, c.op)) {
@@ -404,7 +405,7 @@ bool ParseExpect(std::string_view rest, ScriptCommand& c, std::string& message) 
         return false;
     }
     if (op_end == std::string_view::npos) {
-        message = "expect needs a value after the operator";
+        message = word + " needs a value after the operator";
         return false;
     }
     if (!ParseValue(after.substr(op_end), c.value, message)) return false;
@@ -415,6 +416,33 @@ bool ParseExpect(std::string_view rest, ScriptCommand& c, std::string& message) 
         return false;
     }
     return true;
+}
+
+// `wait-until PATH OP VALUE [SECONDS]`: a last word that is a number, after
+// a path, an operator and a value, is the time limit.
+bool ParseWaitUntil(std::string_view rest, ScriptCommand& c, std::string& message) {
+    constexpr float kDefaultLimit = 60;
+    c.seconds = kDefaultLimit;
+    std::string_view check = rest;
+    const size_t last = rest.find_last_of(" \t");
+    if (last != std::string_view::npos) {
+        const std::string_view head = Trim(rest.substr(0, last));
+        int words = 0;
+        for (size_t i = 0; i < head.size(); ++i)
+            words +=
+                head[i] != ' ' && head[i] != '\t' && (i == 0 || head[i - 1] == ' ' || head[i - 1] == '\t');
+        float seconds = 0;
+        if (words >= 3 && ParseFloat(rest.substr(last + 1), seconds)) {
+            if (seconds <= 0 || seconds > 3600) {
+                message = "wait-until waits from more than 0 up to 3600 seconds, found " +
+                          std::string(rest.substr(last + 1));
+                return false;
+            }
+            c.seconds = seconds;
+            check = head;
+        }
+    }
+    return ParseExpect(check, c, message, "wait-until");
 }
 
 bool ParseSet(std::string_view rest, ScriptCommand& c, std::string& message) {
@@ -512,6 +540,8 @@ bool ParseArguments(const CommandInfo& info, std::string_view rest, ScriptComman
             if (!needs_one("seconds")) return false;
             if (ParseFloat(rest, c.seconds) && c.seconds >= 0 && c.seconds <= 3600) return true;
             return bad("seconds from 0 to 3600");
+        case K::WaitUntil:
+            return ParseWaitUntil(rest, c, message);
         case K::Frames:
             if (!needs_one("a frame count")) return false;
             if (ParseInt32(rest, c.number) && c.number >= 0 && c.number <= 216000) return true;

@@ -50,6 +50,7 @@ struct ScriptCommand {
         Arrow,
         Travel,
         Wait,
+        WaitUntil,
         Frames,
         Back,
         Restart,
@@ -66,11 +67,11 @@ struct ScriptCommand {
     HandlerRef handler;  // Tap, Use; Expect: the handler of targets(...)
     int item = 0;        // Pick, Use: the item id
     int number = 0;      // Select (slot 1..4), Travel (stage id; 0 for a class), Frames (count)
-    float seconds = 0;   // Wait
+    float seconds = 0;   // Wait; WaitUntil: the most it waits
     // Answer: yes / no / ok; Arrow: left / right / up / down; Travel: the class name.
     std::string word;
 
-    // Expect, Set: the path, split into its root ("status", "stage", "played"),
+    // Expect, WaitUntil, Set: the path, split into its root ("status", "stage", "played"),
     // the field name after a dot, the index in brackets (-1 for none) and the
     // argument in parentheses.
     std::string path;
@@ -78,8 +79,8 @@ struct ScriptCommand {
     std::string path_field;
     int path_index = -1;
     std::string path_arg;
-    CompareOp op = CompareOp::Eq;  // Expect
-    ExpectValue value;             // Expect, Set
+    CompareOp op = CompareOp::Eq;  // Expect, WaitUntil
+    ExpectValue value;             // Expect, WaitUntil, Set
 
     // "FILE:LINE", for messages.
     std::string Where() const;

@@ -61,6 +61,13 @@ std::string Quoted(const std::string& text) {
     return v.ToString();
 }
 
+// "2.5 s", for messages.
+std::string ExpectValueSeconds(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", seconds);
+    return text;
+}
+
 std::string ListText(const std::vector<long long>& list) {
     ExpectValue v;
     v.kind = ExpectValue::Kind::List;
@@ -307,10 +314,20 @@ bool ScriptRunner::TapSingle(const ScriptCommand& command, const std::string& wh
 // Commands
 
 bool ScriptRunner::Execute(const ScriptCommand& c) {
+    const bool ok = ExecuteCommand(c);
+    summary_.Observe();
+    return ok;
+}
+
+std::string ScriptRunner::SummaryLine() const {
+    return summary_.Line(frames_ * static_cast<double>(runtime_ ? runtime_->frameTime() : 0.0f));
+}
+
+bool ScriptRunner::ExecuteCommand(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
     error_.clear();
     if (!runtime_ && !Start()) return false;
-    const bool played = c.kind == K::Expect && c.path_root == "played";
+    const bool played = (c.kind == K::Expect || c.kind == K::WaitUntil) && c.path_root == "played";
     if (!played && last_was_played_) {
         played_mark_ = audio_ ? audio_->plays().size() : 0;
         last_was_played_ = false;
@@ -348,6 +365,9 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             for (int i = 0; i < n; ++i) Frame();
             return true;
         }
+        case K::WaitUntil:
+            if (played) last_was_played_ = true;
+            return DoWaitUntil(c);
         case K::Frames:
             for (int i = 0; i < c.number; ++i) Frame();
             return true;
@@ -685,6 +705,21 @@ bool ScriptRunner::DoExpect(const ScriptCommand& c) {
                            actual.ToString() + (message.empty() ? "" : " (" + message + ")"));
     }
     return true;
+}
+
+bool ScriptRunner::DoWaitUntil(const ScriptCommand& c) {
+    const int limit = static_cast<int>(std::ceil(c.seconds / runtime_->frameTime() - 1e-4));
+    for (int n = 0;; ++n) {
+        ExpectValue actual;
+        std::string message;
+        if (!ReadPath(c, actual, message)) return Fail(c, message);
+        if (Compare(actual, c.op, c.value, message) && message.empty()) return true;
+        if (!message.empty()) return Fail(c, message);
+        if (n >= limit)
+            return Fail(c, "waited " + ExpectValueSeconds(c.seconds) + " for " + c.path + " " +
+                               ToString(c.op) + " " + c.value.ToString() + "; it is " + actual.ToString());
+        Frame();
+    }
 }
 
 std::string ScriptRunner::DumpJson() {

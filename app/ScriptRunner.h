@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "RunSummary.h"
 #include "ScriptParser.h"
 #include "StageIndex.h"
 #include "StageWay.h"
@@ -96,6 +97,10 @@ public:
     engine::Runtime& runtime() { return *runtime_; }
     // Frames run since Start.
     long frames() const { return frames_; }
+    // The run so far: the play-through it reports and its times.
+    const RunSummary& summary() const { return summary_; }
+    // The line `murkhold run` ends with (RunSummary).
+    std::string SummaryLine() const;
 
     // The state as `dump` prints it and as the text mode shows it (StateDump).
     std::string DumpJson();
@@ -106,6 +111,7 @@ public:
     bool ReadPath(const ScriptCommand& command, ExpectValue& out, std::string& message);
 
 private:
+    bool ExecuteCommand(const ScriptCommand& command);
     bool Fail(const ScriptCommand& command, const std::string& message);
     void Frame();
     // Runs frames until settled; `quiet` also waits for tweens and routines.
@@ -127,6 +133,8 @@ private:
     bool DoSet(const ScriptCommand& command);
     bool DoCloseAd(const ScriptCommand& command);
     bool DoExpect(const ScriptCommand& command);
+    // Frames until the check holds, within the command's seconds.
+    bool DoWaitUntil(const ScriptCommand& command);
 
     // Taps the single uncovered target among `found`; a message naming what
     // was found otherwise.
@@ -150,6 +158,7 @@ private:
     std::unique_ptr<LogCapture> log_;
     std::string error_;
     long frames_ = 0;
+    RunSummary summary_;
     // `expect played` counts the plays after this index of the recording; a
     // run of consecutive `expect played` lines shares one window.
     size_t played_mark_ = 0;

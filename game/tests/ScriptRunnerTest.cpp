@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "CommandTable.h"
 #include "ExpectPathTable.h"
@@ -83,6 +84,18 @@ TEST(ScriptRunner, CommandsParseIntoTheirParts) {
     EXPECT_EQ(set.value.ToString(), "true");
     EXPECT_EQ(Parsed("set config.book_ids [1, 2]").value.ToString(), "[1,2]");
     EXPECT_FLOAT_EQ(Parsed("wait 1.5").seconds, 1.5f);
+    // wait-until: the check of expect, and a last number after it the limit.
+    for (auto [line, value, seconds] : {std::tuple{"wait-until ended == 6", "6", 60.0f},
+                                        {"wait-until ended == 6 20", "6", 20.0f},
+                                        {"wait-until dialog == \"a 5\"", "\"a 5\"", 60.0f},
+                                        {"wait-until slots == [0, 0, 0, 5] 2.5", "[0,0,0,5]", 2.5f},
+                                        {"wait-until anim(Base/Omiyo) == waza 12", "\"waza\"", 12.0f}}) {
+        auto until = Parsed(line);
+        EXPECT_EQ(until.kind, K::WaitUntil) << line;
+        EXPECT_EQ(until.value.ToString(), value) << line;
+        EXPECT_FLOAT_EQ(until.seconds, seconds) << line;
+    }
+    EXPECT_EQ(Parsed("wait-until anim(Base/Omiyo) == waza").path_arg, "Base/Omiyo");
     EXPECT_EQ(Parsed("frames 12").number, 12);
     for (auto [line, kind] : {std::pair{"new-game", K::NewGame},
                               {"continue", K::Continue},
@@ -216,6 +229,11 @@ TEST(ScriptRunner, BadLinesNameFileLineAndTheFault) {
         {"set status.step_count \"a\"", "set takes true, false, a whole number or a list"},
         {"set status.step_count 1 2", "a value with spaces must be quoted"},
         {"wait soon", "wait takes seconds"},
+        {"wait-until ended", "wait-until takes PATH OP VALUE"},
+        {"wait-until ended ==", "wait-until needs a value"},
+        {"wait-until ended == 6 0", "wait-until waits from more than 0 up to 3600 seconds"},
+        {"wait-until ended == 6 9000", "wait-until waits from more than 0 up to 3600 seconds"},
+        {"expect anim == waza", "anim takes an argument"},
         {"wait 1e9", "wait takes seconds"},
         {"frames 1.5", "frames takes a count"},
         {"dump now", "dump takes no argument"},
@@ -404,6 +422,55 @@ TEST_F(ScriptRunnerPlay, SetWritesTheLiveRecordAndStoresNothing) {
     ASSERT_EQ(Run("restart"), "");
     const std::string none = Run("continue");
     EXPECT_NE(none.find("no game is stored"), std::string::npos) << none;
+}
+
+TEST_F(ScriptRunnerPlay, WaitUntilRunsUntilTheCheckHoldsOrFailsAtItsLimit) {
+    ASSERT_EQ(Run("new-game"), "");
+    ASSERT_EQ(Run("tap OnButtonClose"), "");
+    const long before = runner->frames();
+    GameController::Instance->ChangeStage(35);
+    EXPECT_EQ(Run("wait-until status.step_count == 1 1"), "");
+    // It stops at the frame the check first holds: the step is counted
+    // between the fade's two halves, a few frames in, while it still runs.
+    EXPECT_LT(runner->frames() - before, 12);
+    EXPECT_TRUE(GameController::Instance->is_scene_transition);
+
+    const long waited_from = runner->frames();
+    const std::string late = Run("wait-until status.step_count == 5 0.5");
+    EXPECT_NE(late.find("waited 0.5 s for status.step_count == 5; it is 1"), std::string::npos) << late;
+    EXPECT_EQ(runner->frames() - waited_from, 30);
+    const std::string nothing = Run("wait-until anim(NoSuchThing) == idle 1");
+    EXPECT_NE(nothing.find("the stage has no object NoSuchThing"), std::string::npos) << nothing;
+}
+
+TEST_F(ScriptRunnerPlay, AnimReadsTheStateAStageFigurePlays) {
+    ASSERT_EQ(Run("new-game"), "");
+    ASSERT_EQ(Run("tap OnButtonClose"), "");
+    ASSERT_EQ(Run("tap OnClickDoor"), "");
+    EXPECT_EQ(Run("expect stage == 35"), "");
+    EXPECT_EQ(Run("expect anim(GrayDoor) != \"\""), "");
+    const std::string plain = Run("expect anim(Base) == idle");
+    EXPECT_NE(plain.find("Base has no animator"), std::string::npos) << plain;
+}
+
+TEST_F(ScriptRunnerPlay, SummaryReportsThePlayThroughThatReachedAnEnding) {
+    ASSERT_EQ(Run("new-game"), "");
+    ASSERT_EQ(Run("tap OnButtonClose"), "");
+    ASSERT_EQ(Run("set status.girl_rescued[0] true"), "");
+    ASSERT_EQ(Run("set status.girl_dead[3] true"), "");
+    ASSERT_EQ(Run("arrow left"), "");
+    EXPECT_NE(runner->SummaryLine().find("summary: 1 steps; rescued A.KAKO; dead N.AGATSUMA; ending none; "),
+              std::string::npos)
+        << runner->SummaryLine();
+    Hud()->ShowGameOver(Config::END_TYPE_E);
+    ASSERT_EQ(Run("frames 1"), "");
+    BackToTitle();
+    // A new game after the ending does not replace what the ending came to.
+    ASSERT_EQ(Run("new-game"), "");
+    const std::string line = runner->SummaryLine();
+    EXPECT_EQ(line.rfind("summary: 1 steps; rescued A.KAKO; dead N.AGATSUMA; ending E (5); ", 0), 0u) << line;
+    EXPECT_NE(line.find(" s simulated in "), std::string::npos) << line;
+    EXPECT_EQ(runner->summary().Reported().ending, Config::END_TYPE_E);
 }
 
 TEST_F(ScriptRunnerPlay, StageComparedWithANameReadsTheScriptClass) {
