@@ -13,6 +13,7 @@
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
 #include "ScriptUsage.h"
+#include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -446,9 +447,13 @@ TEST_F(ScriptRunnerPlay, WaitUntilRunsUntilTheCheckHoldsOrFailsAtItsLimit) {
 TEST_F(ScriptRunnerPlay, AnimReadsTheStateAStageFigurePlays) {
     ASSERT_EQ(Run("new-game"), "");
     ASSERT_EQ(Run("tap OnButtonClose"), "");
+    EXPECT_EQ(Run("expect anim(GrayDoor) == closed"), "");
+    // The tap swings the door open as the stage fades out.
     ASSERT_EQ(Run("tap OnClickDoor"), "");
     EXPECT_EQ(Run("expect stage == 35"), "");
-    EXPECT_EQ(Run("expect anim(GrayDoor) != \"\""), "");
+    EXPECT_EQ(Run("expect anim(GrayDoor) == closed"), "");  // the kitchen side's own door
+    engine::FindWithTag("stage")->Find("GrayDoor")->GetComponent<engine::Animator>()->SetTrigger("open");
+    EXPECT_EQ(Run("wait-until anim(GrayDoor) == open 0.1"), "");
     const std::string plain = Run("expect anim(Base) == idle");
     EXPECT_NE(plain.find("Base has no animator"), std::string::npos) << plain;
 }
