@@ -211,12 +211,26 @@ TEST_P(RooftopLift, TakingTheStoneLiftsTheTableEmpty) {
     EXPECT_EQ(Status().item_status[Item::WEIGHT], 1);
     EXPECT_FALSE(alternator->goStone->activeSelf());
     EXPECT_EQ(Status().alternator_table_pos, Config::ALTERNATOR_STEP_MAX);
-    EXPECT_FLOAT_EQ(alternator->goStoneTable->transform().localPosition().y, RoofTop_4_ex::TABLE_POS_HIGH);
+    // The table rises to notch 11's height, 11 × 5 - 27.5.
+    EXPECT_FLOAT_EQ(alternator->goStoneTable->transform().localPosition().y, 27.5f);
     EXPECT_EQ(Plays(SoundId::ALTERNATOR_TABLE_RISE), c.rise_sounds);
     EXPECT_FALSE(alternator->animGear->GetBool("on"));
     EXPECT_FALSE(AudioManager::Instance->GetAudioLoop_alternator()->IsLoopPlaying());
     EXPECT_TRUE(alternator->goIndicator->GetComponent<engine::Animator>()->enabled());
     EXPECT_FLOAT_EQ(alternator->goIndicator->GetComponent<engine::SpriteRenderer>()->size.x, 11.0f);
+
+    // Laid out again (the empty table sinks no notch), it stands where the
+    // lift left it; set again, the first step sinks it one notch.
+    Travel(StageId::ROOFTOP_START);
+    Travel(StageId::ROOFTOP_ALTERNATOR);
+    alternator = StageScript<RoofTop_4_ex>();
+    EXPECT_FLOAT_EQ(alternator->goStoneTable->transform().localPosition().y, 27.5f);
+    ASSERT_TRUE(Hold(Item::WEIGHT));
+    ASSERT_TRUE(Tap("OnClickTable"));
+    Travel(StageId::ROOFTOP_START);
+    Travel(StageId::ROOFTOP_ALTERNATOR);
+    EXPECT_EQ(Status().alternator_table_pos, Config::ALTERNATOR_STEP_MAX - 2);
+    EXPECT_FLOAT_EQ(StageScript<RoofTop_4_ex>()->goStoneTable->transform().localPosition().y, 17.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooftop, RooftopLift,
