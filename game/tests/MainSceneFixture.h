@@ -27,6 +27,7 @@
 #include "HudFixture.h"
 #include "engine/AudioSystem.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/RecordingAudioBackend.h"
@@ -190,6 +191,18 @@ protected:
         if (InventoryController::Instance && InventoryController::Instance->IsSlotIn(item_id)) return true;
         ADD_FAILURE() << what << ": the item did not reach a slot";
         return false;
+    }
+
+    // The handlers of the stage's tap targets a player can tap now, sorted:
+    // shown, and with nothing drawn over them that would take the tap at
+    // their middle (where the runner taps too).
+    static std::vector<std::string> StageHandlers() {
+        const std::string prefix = StageName() + "/";
+        std::vector<std::string> handlers;
+        for (const engine::TapTargetInfo& t : engine::Input::TapTargets())
+            if (!t.ui && !t.covered && t.path.rfind(prefix, 0) == 0) handlers.push_back(t.method);
+        std::sort(handlers.begin(), handlers.end());
+        return handlers;
     }
 
     // The stage script of the stage up now, null when it is no T.

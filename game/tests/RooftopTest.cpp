@@ -329,21 +329,13 @@ void PrintTo(const TapCase& c, std::ostream* os) {
 
 class RooftopTaps : public Rooftop, public ::testing::WithParamInterface<TapCase> {};
 
-// Every tap target the stage shows is one the player can reach: nothing
-// drawn over it takes the tap at its middle (where the runner taps too).
+// Every tap target the stage shows is one the player can reach: none is
+// missing from what can be tapped because something is drawn over it.
 TEST_P(RooftopTaps, EveryTargetShownCanBeTapped) {
     const TapCase& c = GetParam();
     StartOnStage(c.stage_id, c.setup);
     rt.RunFor(3.0f);  // the stage's own animations have run a while
-    const std::string prefix = StageName() + "/";
-    std::vector<std::string> handlers;
-    for (const engine::TapTargetInfo& t : engine::Input::TapTargets()) {
-        if (t.ui || t.path.rfind(prefix, 0) != 0) continue;
-        handlers.push_back(t.method);
-        EXPECT_FALSE(t.covered) << t.path << " (" << t.method << ") is covered";
-    }
-    std::sort(handlers.begin(), handlers.end());
-    EXPECT_EQ(handlers, c.handlers);
+    EXPECT_EQ(StageHandlers(), c.handlers);
 }
 
 INSTANTIATE_TEST_SUITE_P(
