@@ -10,6 +10,14 @@
 #include "StageTemplateManager.h"
 #include "engine/Reflect.h"
 #include "misc/AttPermissionRequest.h"
+#include "murk_b/4F/GirlInCapsule.h"
+#include "murk_b/4F/JackClining.h"
+#include "murk_b/4F/Room_4f_1_ex.h"
+#include "murk_b/4F/Room_4f_2_ex.h"
+#include "murk_b/4F/Room_4f_3_ex.h"
+#include "murk_b/4F/Room_4f_4_ex.h"
+#include "murk_b/4F/ScrewKeyBox.h"
+#include "murk_b/4F/_4f_outside_r_ex.h"
 #include "murk_b/ArrowController.h"
 #include "murk_b/AudioController.h"
 #include "murk_b/AudioEvent.h"
@@ -127,6 +135,15 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::ItemTelepodMarker>("ItemTelepodMarker");
     r.Register<Quenmark::Murkhold::ItemTowerCutter>("ItemTowerCutter");
     r.Register<Quenmark::Murkhold::LockBarController>("LockBarController");
+    // script/murk_b/4F/
+    r.Register<Quenmark::Murkhold::Room_4f_1_ex>("Room_4f_1_ex");
+    r.Register<Quenmark::Murkhold::GirlInCapsule>("GirlInCapsule");
+    r.Register<Quenmark::Murkhold::Room_4f_2_ex>("Room_4f_2_ex");
+    r.Register<Quenmark::Murkhold::Room_4f_3_ex>("Room_4f_3_ex");
+    r.Register<Quenmark::Murkhold::Room_4f_4_ex>("Room_4f_4_ex");
+    r.Register<Quenmark::Murkhold::ScrewKeyBox>("ScrewKeyBox");
+    r.Register<Quenmark::Murkhold::_4f_outside_r_ex>("_4f_outside_r_ex");
+    r.Register<Quenmark::Murkhold::JackClining>("JackClining");
     // script/murk_b/RF/
     r.Register<Quenmark::Murkhold::Rooftop_1_ex>("Rooftop_1_ex");
     r.Register<Quenmark::Murkhold::Rooftop_2_ex>("Rooftop_2_ex");
