@@ -66,7 +66,19 @@
 #include "murk_b/UI/UIGridLayout.h"
 #include "murk_b/UI/UILibrary.h"
 #include "murk_b/UI/UIScrollView.h"
+#include "murk_b/common/TowerDoorController.h"
 #include "murk_b/mugen/AnotherLibrary.h"
+#include "murk_b/tower_east/Tower_east_2f_ex.h"
+#include "murk_b/tower_east/east_tower_1f_ex.h"
+#include "murk_b/tower_east/east_tower_2f_ex.h"
+#include "murk_b/tower_east/east_tower_entrance_ex.h"
+#include "murk_b/tower_east/eastside_grave_ex.h"
+#include "murk_b/tower_west/WestTower_1F_ex.h"
+#include "murk_b/tower_west/WestTower_2F_out_ex.h"
+#include "murk_b/tower_west/WestTower_3F_ex.h"
+#include "murk_b/tower_west/WestTower_3F_out_ex.h"
+#include "murk_b/tower_west/west_tower_2f_ex.h"
+#include "murk_b/tower_west/west_tower_entrance_ex.h"
 #include "shader/Mosaic.h"
 #include "shader/RippleT.h"
 #include "title/TitleController.h"
@@ -156,4 +168,19 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     // script/shader/
     r.Register<Mosaic>("Mosaic");
     r.Register<RippleT>("RippleT");
+    // script/murk_b/tower_east/
+    r.Register<Quenmark::Murkhold::east_tower_entrance_ex>("east_tower_entrance_ex");
+    r.Register<Quenmark::Murkhold::east_tower_1f_ex>("east_tower_1f_ex");
+    r.Register<Quenmark::Murkhold::Tower_east_2f_ex>("Tower_east_2f_ex");
+    r.Register<Quenmark::Murkhold::east_tower_2f_ex>("east_tower_2f_ex");
+    r.Register<Quenmark::Murkhold::eastside_grave_ex>("eastside_grave_ex");
+    // script/murk_b/tower_west/
+    r.Register<Quenmark::Murkhold::west_tower_entrance_ex>("west_tower_entrance_ex");
+    r.Register<Quenmark::Murkhold::WestTower_1F_ex>("WestTower_1F_ex");
+    r.Register<Quenmark::Murkhold::west_tower_2f_ex>("west_tower_2f_ex");
+    r.Register<Quenmark::Murkhold::WestTower_3F_ex>("WestTower_3F_ex");
+    r.Register<Quenmark::Murkhold::WestTower_2F_out_ex>("WestTower_2F_out_ex");
+    r.Register<Quenmark::Murkhold::WestTower_3F_out_ex>("WestTower_3F_out_ex");
+    // script/murk_b/common/
+    r.Register<Quenmark::Murkhold::TowerDoorController>("TowerDoorController");
 }
