@@ -66,6 +66,8 @@
 #include "murk_b/UI/UIGridLayout.h"
 #include "murk_b/UI/UILibrary.h"
 #include "murk_b/UI/UIScrollView.h"
+#include "murk_b/common/TelepodController.h"
+#include "murk_b/common/TelepodIndicator.h"
 #include "murk_b/common/TowerDoorController.h"
 #include "murk_b/mugen/AnotherLibrary.h"
 #include "murk_b/tower_east/Tower_east_2f_ex.h"
@@ -73,10 +75,13 @@
 #include "murk_b/tower_east/east_tower_2f_ex.h"
 #include "murk_b/tower_east/east_tower_entrance_ex.h"
 #include "murk_b/tower_east/eastside_grave_ex.h"
+#include "murk_b/tower_west/EventIvyCut.h"
 #include "murk_b/tower_west/WestTower_1F_ex.h"
 #include "murk_b/tower_west/WestTower_2F_out_ex.h"
 #include "murk_b/tower_west/WestTower_3F_ex.h"
 #include "murk_b/tower_west/WestTower_3F_out_ex.h"
+#include "murk_b/tower_west/Yard_telepod_ex.h"
+#include "murk_b/tower_west/Yard_west_gate.h"
 #include "murk_b/tower_west/west_tower_2f_ex.h"
 #include "murk_b/tower_west/west_tower_entrance_ex.h"
 #include "shader/Mosaic.h"
@@ -181,6 +186,11 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::WestTower_3F_ex>("WestTower_3F_ex");
     r.Register<Quenmark::Murkhold::WestTower_2F_out_ex>("WestTower_2F_out_ex");
     r.Register<Quenmark::Murkhold::WestTower_3F_out_ex>("WestTower_3F_out_ex");
+    r.Register<Quenmark::Murkhold::Yard_west_gate>("Yard_west_gate");
+    r.Register<Quenmark::Murkhold::EventIvyCut>("EventIvyCut");
+    r.Register<Quenmark::Murkhold::Yard_telepod_ex>("Yard_telepod_ex");
     // script/murk_b/common/
     r.Register<Quenmark::Murkhold::TowerDoorController>("TowerDoorController");
+    r.Register<Quenmark::Murkhold::TelepodController>("TelepodController");
+    r.Register<Quenmark::Murkhold::TelepodIndicator>("TelepodIndicator");
 }
