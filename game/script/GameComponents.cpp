@@ -22,6 +22,11 @@
 #include "murk_b/AudioController.h"
 #include "murk_b/AudioEvent.h"
 #include "murk_b/AudioManager.h"
+#include "murk_b/B1/Ev_b1_ex.h"
+#include "murk_b/B1/Under_1_ex.h"
+#include "murk_b/B1/Under_3_ex.h"
+#include "murk_b/B1/Under_4_ex.h"
+#include "murk_b/B1/Under_panelroom_ex.h"
 #include "murk_b/GameController.h"
 #include "murk_b/Item/ItemCocklebur.h"
 #include "murk_b/Item/ItemCrackedVase.h"
@@ -161,6 +166,12 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::ScrewKeyBox>("ScrewKeyBox");
     r.Register<Quenmark::Murkhold::_4f_outside_r_ex>("_4f_outside_r_ex");
     r.Register<Quenmark::Murkhold::JackClining>("JackClining");
+    // script/murk_b/B1/
+    r.Register<Quenmark::Murkhold::Ev_b1_ex>("Ev_b1_ex");
+    r.Register<Quenmark::Murkhold::Under_1_ex>("Under_1_ex");
+    r.Register<Quenmark::Murkhold::Under_panelroom_ex>("Under_panelroom_ex");
+    r.Register<Quenmark::Murkhold::Under_3_ex>("Under_3_ex");
+    r.Register<Quenmark::Murkhold::Under_4_ex>("Under_4_ex");
     // script/murk_b/RF/
     r.Register<Quenmark::Murkhold::Rooftop_1_ex>("Rooftop_1_ex");
     r.Register<Quenmark::Murkhold::Rooftop_2_ex>("Rooftop_2_ex");
