@@ -34,11 +34,6 @@ constexpr int ROOM_4F_3 = 31;
 
 using FourthFloor = MainSceneTest;
 
-bool InState(const engine::Ref<engine::SceneObject>& object, const char* state) {
-    auto* anim = object ? object->GetComponent<engine::Animator>() : nullptr;
-    return anim && anim->IsInState(state);
-}
-
 float WorldY(const engine::Ref<engine::SceneObject>& object) {
     return object->transform().position().y;
 }

@@ -25,6 +25,7 @@
 #include "FreshGame.h"
 #include "GameBoot.h"
 #include "HudFixture.h"
+#include "engine/Animator.h"
 #include "engine/AudioSystem.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Input.h"
@@ -203,6 +204,18 @@ protected:
             if (!t.ui && !t.covered && t.path.rfind(prefix, 0) == 0) handlers.push_back(t.method);
         std::sort(handlers.begin(), handlers.end());
         return handlers;
+    }
+
+    // Whether the object is shown (its own active flag), and whether its
+    // animator plays the state: what a stage shows and what it is doing.
+    static bool Shown(const engine::SceneObject* object) { return object && object->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::SceneObject>& object) { return Shown(object.get()); }
+    static bool InState(const engine::SceneObject* object, const char* state) {
+        auto* anim = object ? object->GetComponent<engine::Animator>() : nullptr;
+        return anim && anim->IsInState(state);
+    }
+    static bool InState(const engine::Ref<engine::SceneObject>& object, const char* state) {
+        return InState(object.get(), state);
     }
 
     // The stage script of the stage up now, null when it is no T.

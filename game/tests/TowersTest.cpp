@@ -38,15 +38,6 @@ constexpr int EAST_TOWER_2F = 46;
 
 using Towers = MainSceneTest;
 
-bool InState(const engine::Ref<engine::SceneObject>& object, const char* state) {
-    auto* anim = object ? object->GetComponent<engine::Animator>() : nullptr;
-    return anim && anim->IsInState(state);
-}
-
-bool Shown(const engine::Ref<engine::SceneObject>& object) {
-    return object && object->activeSelf();
-}
-
 // ---- the east tower's entrance ---------------------------------------------------
 
 TEST_F(Towers, MattressIsLaidOutOnTheGroundButNotForTheDead) {

@@ -30,10 +30,6 @@ constexpr int UNDER_STAIRS = 52;
 
 using Underground = MainSceneTest;
 
-bool Shown(const engine::Ref<engine::SceneObject>& object) {
-    return object && object->activeSelf();
-}
-
 TEST_F(Underground, BombGoesOffOnceWhenThePlayerWalksIntoTheHall) {
     StartOnStage(UNDER_WALL);
     auto* wall = StageScript<Under_1_ex>();

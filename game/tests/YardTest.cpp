@@ -29,11 +29,6 @@ constexpr int YARD_WEST_GATE = 47;
 
 using Yard = MainSceneTest;
 
-bool InState(const engine::SceneObject* object, const char* state) {
-    auto* anim = object ? object->GetComponent<engine::Animator>() : nullptr;
-    return anim && anim->IsInState(state);
-}
-
 TelepodController* Booth() {
     return engine::FindObjectOfType<TelepodController>();
 }

@@ -1,6 +1,5 @@
 #include "murk_b/4F/Room_4f_1_ex.h"
 
-#include "engine/Ease.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
 #include "murk_b/4F/GirlInCapsule.h"
@@ -9,6 +8,7 @@
 #include "murk_b/Item.h"
 #include "murk_b/SoundId.h"
 #include "murk_b/UserStatus.h"
+#include "murk_b/common/CapsuleLift.h"
 
 namespace Quenmark::Murkhold {
 
@@ -46,16 +46,7 @@ void Room_4f_1_ex::OnClickCapsuleEVLever() {
     if (status.zombie_capsule_ev_level != 1) return;
     status.zombie_capsule_ev_level = 0;
     SetTrigger(goCapsuleEVLever, "on");
-    if (goCapsuleEV) {
-        engine::Ref<Room_4f_1_ex> self(this);
-        engine::Tweens::MoveY(goCapsuleEV, EV_HEIGHT_HERE, EV_SINK_TIME)
-            .SetDelay(EV_SINK_DELAY)
-            .SetEase(engine::Ease::InOutQuad)
-            .OnStart([] { PlaySound(SoundId::CAPSULE_LIFT); })
-            .OnComplete([self] {
-                if (self) self->OnCapsuleArrived();
-            });
-    }
+    CapsuleLift::Ride(goCapsuleEV, EV_HEIGHT_HERE, *this, [this] { OnCapsuleArrived(); });
     Show(goLever_led_red, true);
 }
 

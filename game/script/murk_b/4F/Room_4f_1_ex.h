@@ -18,9 +18,6 @@ public:
     // World height of the shutter in front of the capsule.
     static constexpr float CAPSULE_SHUTTER_OPEN = 53.0f;
     static constexpr float CAPSULE_SHUTTER_CLOSE = 0.0f;
-    // The capsule's ride down: a pause, then the descent.
-    static constexpr float EV_SINK_DELAY = 0.5f;
-    static constexpr float EV_SINK_TIME = 3.0f;
     static constexpr float SHUTTER_MOVE_TIME = 1.5f;
 
     engine::Ref<engine::SceneObject> goLever;           // the shutter lever, flipped when raised

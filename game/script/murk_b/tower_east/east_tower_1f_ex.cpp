@@ -2,8 +2,8 @@
 
 #include "murk_b/Config.h"
 #include "murk_b/Item.h"
-#include "murk_b/SoundId.h"
 #include "murk_b/UserStatus.h"
+#include "murk_b/common/ToolHolder.h"
 
 namespace Quenmark::Murkhold {
 
@@ -11,24 +11,14 @@ void east_tower_1f_ex::Start() {
     const UserStatus& status = Progress();
     if (status.chain_cutter_place == Config::CHAINCUTTER_PLACE_TOWER) Show(goChainCutter, true);
     // The west bar released means this one is down on the cutter.
-    if (status.west_tower_lockbar_release) {
-        SetTrigger(goLockbar, "init_close");
-        EnableCollider(goChainCutter, false);
-    } else {
-        SetTrigger(goLockbar, "init_open");
-    }
+    ToolHolder::LayOut(goChainCutter, goLockbar, status.west_tower_lockbar_release);
     if (status.cracked_vase_pos == Config::VASE_EAST_TOWER && status.vase_filled_blood)
         Show(goBloodLine, true);
 }
 
 void east_tower_1f_ex::OnClickItemStore() {
     if (SelectedItem() != Item::BOLT_CUTTER) return;
-    StoreSelected();
-    Show(goChainCutter, true);
-    EnableCollider(goChainCutter, false);
-    PlaySound(SoundId::TOOL_HOLDER_SET);
-    SetTrigger(goLockbar, "close");
-    PlaySound(SoundId::LOCKBAR_CLOSE);
+    ToolHolder::LockIn(goChainCutter, goLockbar);
     UserStatus& status = Progress();
     status.chain_cutter_place = Config::CHAINCUTTER_PLACE_TOWER;
     status.west_tower_lockbar_release = true;
