@@ -7,10 +7,12 @@ const std::vector<CommandInfo>& CommandTable::All() {
     static const std::vector<CommandInfo> commands = {
         {K::NewGame, "new-game", "new-game", "tap through the title into a new game", "new-game"},
         {K::Continue, "continue", "continue", "tap through the title into the stored game", "continue"},
-        {K::Tap, "tap", "tap HANDLER[(ARG)]", "tap the one visible target bound to the handler",
-         "tap OnClickDial(2)"},
+        {K::Tap, "tap", "tap HANDLER[(ARG)] [on NAME]",
+         "tap the one visible target bound to the handler; with on, the one whose object is NAME (or "
+         "whose path ends with it)",
+         "tap OnClickTelepodWay on DialL"},
         {K::Pick, "pick", "pick ITEM", "tap the item's pickup and answer yes", "pick ROPE_LADDER"},
-        {K::Use, "use", "use ITEM HANDLER[(ARG)]", "select the slot holding ITEM, then tap",
+        {K::Use, "use", "use ITEM HANDLER[(ARG)] [on NAME]", "select the slot holding ITEM, then tap",
          "use ROPE_LADDER SetLadderHook"},
         {K::Select, "select", "select SLOT", "select slot 1 to 4, as the HUD numbers them", "select 2"},
         {K::Deselect, "deselect", "deselect", "clear the selected slot", "deselect"},

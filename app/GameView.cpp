@@ -134,6 +134,13 @@ std::vector<engine::TapTargetInfo> GameView::TargetsFor(const HandlerRef& handle
     return out;
 }
 
+bool GameView::NamedBy(const engine::TapTargetInfo& target, const std::string& name) {
+    const std::string& path = target.path;
+    if (name.empty() || path.size() < name.size()) return false;
+    if (path.compare(path.size() - name.size(), name.size(), name) != 0) return false;
+    return path.size() == name.size() || path[path.size() - name.size() - 1] == '/';
+}
+
 std::string GameView::DescribeTarget(const engine::TapTargetInfo& t) {
     std::string s = t.method.empty() ? "(no handler)" : t.method;
     if (t.arg.index() != 0) s += "(" + engine::ToString(t.arg) + ")";

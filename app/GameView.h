@@ -59,6 +59,9 @@ public:
 
     // The targets bound to the handler; the uncovered ones first.
     static std::vector<engine::TapTargetInfo> TargetsFor(const HandlerRef& handler);
+    // Whether the target's object is called `name`, or its path ends with
+    // it ("DialL", "Dials/DialL" for Yard_telepod_ex/Dials/DialL).
+    static bool NamedBy(const engine::TapTargetInfo& target, const std::string& name);
     // "OnClickDial(2) at Stage/Dial -> 35 [covered]", for messages.
     static std::string DescribeTarget(const engine::TapTargetInfo& target);
 };

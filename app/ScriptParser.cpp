@@ -206,6 +206,27 @@ bool ParseHandler(std::string_view s, HandlerRef& out, std::string& message) {
     return true;
 }
 
+// The handler of a tap or a use, with `on NAME` after it when the script
+// names one of several targets bound to it. A handler whose argument closes
+// the text has no `on` (a string argument may hold the word).
+bool ParseTapped(std::string_view s, ScriptCommand& c, std::string& message) {
+    s = Trim(s);
+    const size_t last_space = s.find_last_of(" \t");
+    if (!s.empty() && s.back() != ')' && last_space != std::string_view::npos) {
+        const std::string_view before = Trim(s.substr(0, last_space));
+        const size_t on_space = before.find_last_of(" \t");
+        if (on_space != std::string_view::npos && before.substr(on_space + 1) == "on") {
+            c.on = std::string(s.substr(last_space + 1));
+            return ParseHandler(before.substr(0, on_space), c.handler, message);
+        }
+    }
+    if (s.size() > 3 && s.substr(s.size() - 3) == " on") {
+        message = "on takes the name of the target's object: on NAME";
+        return false;
+    }
+    return ParseHandler(s, c.handler, message);
+}
+
 bool ParseValue(std::string_view s, ExpectValue& out, std::string& message) {
     s = Trim(s);
     if (s.empty()) {
@@ -509,8 +530,8 @@ bool ParseArguments(const CommandInfo& info, std::string_view rest, ScriptComman
             message = word + " takes no argument";
             return false;
         case K::Tap:
-            if (!rest.empty()) return ParseHandler(rest, c.handler, message);
-            message = "tap takes a handler: tap HANDLER or tap HANDLER(ARG)";
+            if (!rest.empty()) return ParseTapped(rest, c, message);
+            message = "tap takes a handler: tap HANDLER or tap HANDLER(ARG), then maybe on NAME";
             return false;
         case K::Pick:
             return needs_one("an item id or name") && ParseItem(rest, c.item, message);
@@ -521,7 +542,7 @@ bool ParseArguments(const CommandInfo& info, std::string_view rest, ScriptComman
                 return false;
             }
             return ParseItem(rest.substr(0, sep), c.item, message) &&
-                   ParseHandler(rest.substr(sep), c.handler, message);
+                   ParseTapped(rest.substr(sep), c, message);
         }
         case K::Select:
             if (!needs_one("a slot 1 to 4")) return false;

@@ -65,9 +65,13 @@ struct ScriptCommand {
     std::string source;  // the line as written, without its comment
 
     HandlerRef handler;  // Tap, Use; Expect: the handler of targets(...)
-    int item = 0;        // Pick, Use: the item id
-    int number = 0;      // Select (slot 1..4), Travel (stage id; 0 for a class), Frames (count)
-    float seconds = 0;   // Wait; WaitUntil: the most it waits
+    // Tap, Use: which of several targets bound to the handler, by its
+    // object's name or the end of its path ("DialL", "Dials/DialL"); empty
+    // for the one visible target.
+    std::string on;
+    int item = 0;       // Pick, Use: the item id
+    int number = 0;     // Select (slot 1..4), Travel (stage id; 0 for a class), Frames (count)
+    float seconds = 0;  // Wait; WaitUntil: the most it waits
     // Answer: yes / no / ok; Arrow: left / right / up / down; Travel: the class name.
     std::string word;
 

@@ -458,7 +458,10 @@ bool ScriptRunner::DoTitle(const ScriptCommand& c, bool continue_game) {
 }
 
 bool ScriptRunner::DoTap(const ScriptCommand& c, const HandlerRef& handler) {
-    return TapSingle(c, handler.ToString(), GameView::TargetsFor(handler));
+    std::vector<TapTargetInfo> found = GameView::TargetsFor(handler);
+    if (c.on.empty()) return TapSingle(c, handler.ToString(), found);
+    std::erase_if(found, [&c](const TapTargetInfo& t) { return !GameView::NamedBy(t, c.on); });
+    return TapSingle(c, handler.ToString() + " on " + c.on, found);
 }
 
 bool ScriptRunner::DoPick(const ScriptCommand& c) {

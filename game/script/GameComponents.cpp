@@ -10,10 +10,23 @@
 #include "StageTemplateManager.h"
 #include "engine/Reflect.h"
 #include "misc/AttPermissionRequest.h"
+#include "murk_b/4F/GirlInCapsule.h"
+#include "murk_b/4F/JackClining.h"
+#include "murk_b/4F/Room_4f_1_ex.h"
+#include "murk_b/4F/Room_4f_2_ex.h"
+#include "murk_b/4F/Room_4f_3_ex.h"
+#include "murk_b/4F/Room_4f_4_ex.h"
+#include "murk_b/4F/ScrewKeyBox.h"
+#include "murk_b/4F/_4f_outside_r_ex.h"
 #include "murk_b/ArrowController.h"
 #include "murk_b/AudioController.h"
 #include "murk_b/AudioEvent.h"
 #include "murk_b/AudioManager.h"
+#include "murk_b/B1/Ev_b1_ex.h"
+#include "murk_b/B1/Under_1_ex.h"
+#include "murk_b/B1/Under_3_ex.h"
+#include "murk_b/B1/Under_4_ex.h"
+#include "murk_b/B1/Under_panelroom_ex.h"
 #include "murk_b/GameController.h"
 #include "murk_b/Item/ItemCocklebur.h"
 #include "murk_b/Item/ItemCrackedVase.h"
@@ -82,7 +95,24 @@
 #include "murk_b/epilogue/KakoLastMoon.h"
 #include "murk_b/epilogue/KakoPursuit.h"
 #include "murk_b/epilogue/KakoWithTanaka.h"
+#include "murk_b/common/TelepodController.h"
+#include "murk_b/common/TelepodIndicator.h"
+#include "murk_b/common/TowerDoorController.h"
 #include "murk_b/mugen/AnotherLibrary.h"
+#include "murk_b/tower_east/Tower_east_2f_ex.h"
+#include "murk_b/tower_east/east_tower_1f_ex.h"
+#include "murk_b/tower_east/east_tower_2f_ex.h"
+#include "murk_b/tower_east/east_tower_entrance_ex.h"
+#include "murk_b/tower_east/eastside_grave_ex.h"
+#include "murk_b/tower_west/EventIvyCut.h"
+#include "murk_b/tower_west/WestTower_1F_ex.h"
+#include "murk_b/tower_west/WestTower_2F_out_ex.h"
+#include "murk_b/tower_west/WestTower_3F_ex.h"
+#include "murk_b/tower_west/WestTower_3F_out_ex.h"
+#include "murk_b/tower_west/Yard_telepod_ex.h"
+#include "murk_b/tower_west/Yard_west_gate.h"
+#include "murk_b/tower_west/west_tower_2f_ex.h"
+#include "murk_b/tower_west/west_tower_entrance_ex.h"
 #include "shader/Mosaic.h"
 #include "shader/RippleT.h"
 #include "title/TitleController.h"
@@ -151,6 +181,21 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::ItemTelepodMarker>("ItemTelepodMarker");
     r.Register<Quenmark::Murkhold::ItemTowerCutter>("ItemTowerCutter");
     r.Register<Quenmark::Murkhold::LockBarController>("LockBarController");
+    // script/murk_b/4F/
+    r.Register<Quenmark::Murkhold::Room_4f_1_ex>("Room_4f_1_ex");
+    r.Register<Quenmark::Murkhold::GirlInCapsule>("GirlInCapsule");
+    r.Register<Quenmark::Murkhold::Room_4f_2_ex>("Room_4f_2_ex");
+    r.Register<Quenmark::Murkhold::Room_4f_3_ex>("Room_4f_3_ex");
+    r.Register<Quenmark::Murkhold::Room_4f_4_ex>("Room_4f_4_ex");
+    r.Register<Quenmark::Murkhold::ScrewKeyBox>("ScrewKeyBox");
+    r.Register<Quenmark::Murkhold::_4f_outside_r_ex>("_4f_outside_r_ex");
+    r.Register<Quenmark::Murkhold::JackClining>("JackClining");
+    // script/murk_b/B1/
+    r.Register<Quenmark::Murkhold::Ev_b1_ex>("Ev_b1_ex");
+    r.Register<Quenmark::Murkhold::Under_1_ex>("Under_1_ex");
+    r.Register<Quenmark::Murkhold::Under_panelroom_ex>("Under_panelroom_ex");
+    r.Register<Quenmark::Murkhold::Under_3_ex>("Under_3_ex");
+    r.Register<Quenmark::Murkhold::Under_4_ex>("Under_4_ex");
     // script/murk_b/RF/
     r.Register<Quenmark::Murkhold::Rooftop_1_ex>("Rooftop_1_ex");
     r.Register<Quenmark::Murkhold::Rooftop_2_ex>("Rooftop_2_ex");
@@ -188,4 +233,24 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     // script/shader/
     r.Register<Mosaic>("Mosaic");
     r.Register<RippleT>("RippleT");
+    // script/murk_b/tower_east/
+    r.Register<Quenmark::Murkhold::east_tower_entrance_ex>("east_tower_entrance_ex");
+    r.Register<Quenmark::Murkhold::east_tower_1f_ex>("east_tower_1f_ex");
+    r.Register<Quenmark::Murkhold::Tower_east_2f_ex>("Tower_east_2f_ex");
+    r.Register<Quenmark::Murkhold::east_tower_2f_ex>("east_tower_2f_ex");
+    r.Register<Quenmark::Murkhold::eastside_grave_ex>("eastside_grave_ex");
+    // script/murk_b/tower_west/
+    r.Register<Quenmark::Murkhold::west_tower_entrance_ex>("west_tower_entrance_ex");
+    r.Register<Quenmark::Murkhold::WestTower_1F_ex>("WestTower_1F_ex");
+    r.Register<Quenmark::Murkhold::west_tower_2f_ex>("west_tower_2f_ex");
+    r.Register<Quenmark::Murkhold::WestTower_3F_ex>("WestTower_3F_ex");
+    r.Register<Quenmark::Murkhold::WestTower_2F_out_ex>("WestTower_2F_out_ex");
+    r.Register<Quenmark::Murkhold::WestTower_3F_out_ex>("WestTower_3F_out_ex");
+    r.Register<Quenmark::Murkhold::Yard_west_gate>("Yard_west_gate");
+    r.Register<Quenmark::Murkhold::EventIvyCut>("EventIvyCut");
+    r.Register<Quenmark::Murkhold::Yard_telepod_ex>("Yard_telepod_ex");
+    // script/murk_b/common/
+    r.Register<Quenmark::Murkhold::TowerDoorController>("TowerDoorController");
+    r.Register<Quenmark::Murkhold::TelepodController>("TelepodController");
+    r.Register<Quenmark::Murkhold::TelepodIndicator>("TelepodIndicator");
 }

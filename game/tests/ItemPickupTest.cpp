@@ -57,17 +57,15 @@ namespace {
 
 using namespace Quenmark::Murkhold;
 
-// Stands in for the stage pieces pickups act on (the elevator shutter, the
-// screw-key box, Rson's figure): counts the calls it gets.
+// Stands in for the stage pieces pickups act on by name (the elevator
+// shutter, Rson's figure): counts the calls it gets.
 class StagePiece : public engine::Component {
 public:
-    int close_shutter = 0, close_cover = 0, extract_bomb = 0;
+    int close_shutter = 0, extract_bomb = 0;
     void CloseShutter() { ++close_shutter; }
-    void CloseCover() { ++close_cover; }
     void ExtractBomb() { ++extract_bomb; }
     static void Reflect(engine::Binder& b) {
         b.method("CloseShutter", &StagePiece::CloseShutter);
-        b.method("CloseCover", &StagePiece::CloseCover);
         b.method("ExtractBomb", &StagePiece::ExtractBomb);
     }
 };
@@ -361,11 +359,15 @@ TEST_F(Pickup, EachPickupChangesItsStageWhenTaken) {
          true},
         {"screw box item: the cover closes",
          [](Pickup& t) {
+             Status().screw_cover_open = true;
              auto* p = t.Make<ItemScrewBox>(Item::RED_KEY);
-             p->scScrewBox = t.Piece("ScrewBox");
+             p->scScrewBox = engine::SceneObject::Create("ScrewBox", t.stage)->AddComponent<ScrewKeyBox>();
              return p;
          },
-         [](Pickup& t) { EXPECT_EQ(t.stage->Find("ScrewBox")->GetComponent<StagePiece>()->close_cover, 1); }},
+         [](Pickup&) {
+             EXPECT_FALSE(Status().screw_cover_open);
+             EXPECT_EQ(Sounds(), std::vector<int>{SoundId::SCREW_COVER});
+         }},
         {"weight: the alternator table rises empty",
          [](Pickup& t) {
              Status().alternator_set_stone = true;
@@ -636,8 +638,9 @@ TEST_F(Pickup, TemplatesAreCheckedForTheItemAndTheStagePiecesAPickupCalls) {
         {"a figure without the bomb",
          "name: S\ncomponents: [{type: ItemSmallBomb, item_id: 13, goGirl: Girl}]\nchildren: [{name: Girl}]",
          "'Girl' has no component with ExtractBomb"},
-        {"a box without a cover", "name: S\ncomponents: [{type: ItemScrewBox, item_id: 7, scScrewBox: \"\"}]",
-         "'S' has no component with CloseCover"},
+        {"an item outside the screw-key box",
+         "name: S\ncomponents: [{type: ItemScrewBox, item_id: 7, scScrewBox: \"\"}]",
+         "has no ScrewKeyBox component"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

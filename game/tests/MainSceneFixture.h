@@ -25,8 +25,10 @@
 #include "FreshGame.h"
 #include "GameBoot.h"
 #include "HudFixture.h"
+#include "engine/Animator.h"
 #include "engine/AudioSystem.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/RecordingAudioBackend.h"
@@ -190,6 +192,30 @@ protected:
         if (InventoryController::Instance && InventoryController::Instance->IsSlotIn(item_id)) return true;
         ADD_FAILURE() << what << ": the item did not reach a slot";
         return false;
+    }
+
+    // The handlers of the stage's tap targets a player can tap now, sorted:
+    // shown, and with nothing drawn over them that would take the tap at
+    // their middle (where the runner taps too).
+    static std::vector<std::string> StageHandlers() {
+        const std::string prefix = StageName() + "/";
+        std::vector<std::string> handlers;
+        for (const engine::TapTargetInfo& t : engine::Input::TapTargets())
+            if (!t.ui && !t.covered && t.path.rfind(prefix, 0) == 0) handlers.push_back(t.method);
+        std::sort(handlers.begin(), handlers.end());
+        return handlers;
+    }
+
+    // Whether the object is shown (its own active flag), and whether its
+    // animator plays the state: what a stage shows and what it is doing.
+    static bool Shown(const engine::SceneObject* object) { return object && object->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::SceneObject>& object) { return Shown(object.get()); }
+    static bool InState(const engine::SceneObject* object, const char* state) {
+        auto* anim = object ? object->GetComponent<engine::Animator>() : nullptr;
+        return anim && anim->IsInState(state);
+    }
+    static bool InState(const engine::Ref<engine::SceneObject>& object, const char* state) {
+        return InState(object.get(), state);
     }
 
     // The stage script of the stage up now, null when it is no T.

@@ -211,12 +211,26 @@ TEST_P(RooftopLift, TakingTheStoneLiftsTheTableEmpty) {
     EXPECT_EQ(Status().item_status[Item::WEIGHT], 1);
     EXPECT_FALSE(alternator->goStone->activeSelf());
     EXPECT_EQ(Status().alternator_table_pos, Config::ALTERNATOR_STEP_MAX);
-    EXPECT_FLOAT_EQ(alternator->goStoneTable->transform().localPosition().y, RoofTop_4_ex::TABLE_POS_HIGH);
+    // The table rises to notch 11's height, 11 × 5 - 27.5.
+    EXPECT_FLOAT_EQ(alternator->goStoneTable->transform().localPosition().y, 27.5f);
     EXPECT_EQ(Plays(SoundId::ALTERNATOR_TABLE_RISE), c.rise_sounds);
     EXPECT_FALSE(alternator->animGear->GetBool("on"));
     EXPECT_FALSE(AudioManager::Instance->GetAudioLoop_alternator()->IsLoopPlaying());
     EXPECT_TRUE(alternator->goIndicator->GetComponent<engine::Animator>()->enabled());
     EXPECT_FLOAT_EQ(alternator->goIndicator->GetComponent<engine::SpriteRenderer>()->size.x, 11.0f);
+
+    // Laid out again (the empty table sinks no notch), it stands where the
+    // lift left it; set again, the first step sinks it one notch.
+    Travel(StageId::ROOFTOP_START);
+    Travel(StageId::ROOFTOP_ALTERNATOR);
+    alternator = StageScript<RoofTop_4_ex>();
+    EXPECT_FLOAT_EQ(alternator->goStoneTable->transform().localPosition().y, 27.5f);
+    ASSERT_TRUE(Hold(Item::WEIGHT));
+    ASSERT_TRUE(Tap("OnClickTable"));
+    Travel(StageId::ROOFTOP_START);
+    Travel(StageId::ROOFTOP_ALTERNATOR);
+    EXPECT_EQ(Status().alternator_table_pos, Config::ALTERNATOR_STEP_MAX - 2);
+    EXPECT_FLOAT_EQ(StageScript<RoofTop_4_ex>()->goStoneTable->transform().localPosition().y, 17.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooftop, RooftopLift,
@@ -315,21 +329,13 @@ void PrintTo(const TapCase& c, std::ostream* os) {
 
 class RooftopTaps : public Rooftop, public ::testing::WithParamInterface<TapCase> {};
 
-// Every tap target the stage shows is one the player can reach: nothing
-// drawn over it takes the tap at its middle (where the runner taps too).
+// Every tap target the stage shows is one the player can reach: none is
+// missing from what can be tapped because something is drawn over it.
 TEST_P(RooftopTaps, EveryTargetShownCanBeTapped) {
     const TapCase& c = GetParam();
     StartOnStage(c.stage_id, c.setup);
     rt.RunFor(3.0f);  // the stage's own animations have run a while
-    const std::string prefix = StageName() + "/";
-    std::vector<std::string> handlers;
-    for (const engine::TapTargetInfo& t : engine::Input::TapTargets()) {
-        if (t.ui || t.path.rfind(prefix, 0) != 0) continue;
-        handlers.push_back(t.method);
-        EXPECT_FALSE(t.covered) << t.path << " (" << t.method << ") is covered";
-    }
-    std::sort(handlers.begin(), handlers.end());
-    EXPECT_EQ(handlers, c.handlers);
+    EXPECT_EQ(StageHandlers(), c.handlers);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -59,6 +59,19 @@ TEST(ScriptRunner, CommandsParseIntoTheirParts) {
     EXPECT_EQ(Parsed("tap OnClickName(word)").handler.arg, engine::MethodArg(std::string("word")));
     EXPECT_FALSE(Parsed("tap OnClickDoor").handler.has_arg);
 
+    // One of several targets bound to the same handler, by its object.
+    auto on = Parsed("tap OnClickTelepodWay on DialL");
+    EXPECT_EQ(on.handler.method, "OnClickTelepodWay");
+    EXPECT_EQ(on.on, "DialL");
+    EXPECT_EQ(Parsed("tap OnClickDial(2) on Dials/Left").handler.arg, engine::MethodArg(2));
+    EXPECT_EQ(Parsed("tap OnClickDial(2) on Dials/Left").on, "Dials/Left");
+    EXPECT_EQ(Parsed("tap OnClickName(\"turn on it\")").on, "");
+    EXPECT_EQ(Parsed("tap OnClickDoor").on, "");
+    auto use_on = Parsed("use MATTRESS OnClickGround on Ground");
+    EXPECT_EQ(use_on.item, Quenmark::Murkhold::Item::MATTRESS);
+    EXPECT_EQ(use_on.handler.method, "OnClickGround");
+    EXPECT_EQ(use_on.on, "Ground");
+
     auto pick = Parsed("pick MATTRESS");
     EXPECT_EQ(pick.kind, K::Pick);
     EXPECT_EQ(pick.item, Quenmark::Murkhold::Item::MATTRESS);
@@ -131,8 +144,8 @@ TEST(ScriptRunner, ExpectPathsOperatorsAndValues) {
          "[8,0,0,0]"},
         {"expect status.girl_rescued == [true,false]", "status", "girl_rescued", -1, "", CompareOp::Eq,
          ExpectValue::Kind::List, "[1,0]"},
-        {"expect dialog == \"Mattress\\nTake it?\"", "dialog", "", -1, "", CompareOp::Eq,
-         ExpectValue::Kind::String, "\"Mattress\\nTake it?\""},
+        {"expect dialog == \"Mattress\\nTake it with you?\"", "dialog", "", -1, "", CompareOp::Eq,
+         ExpectValue::Kind::String, "\"Mattress\\nTake it with you?\""},
         {"expect dialog == \"\"", "dialog", "", -1, "", CompareOp::Eq, ExpectValue::Kind::String, "\"\""},
         {"expect windows == tutorial", "windows", "", -1, "", CompareOp::Eq, ExpectValue::Kind::String,
          "\"tutorial\""},
@@ -212,6 +225,9 @@ TEST(ScriptRunner, BadLinesNameFileLineAndTheFault) {
         {"tap 3Door", "expected a handler name"},
         {"tap OnClickDial(2", "must close with ')'"},
         {"tap OnClickDial(2 3)", "bad handler argument"},
+        {"tap OnClickDial on", "on takes the name of the target's object"},
+        {"tap OnClickDial on Dial L", "expected a handler name"},
+        {"use MATTRESS OnClickGround on", "on takes the name of the target's object"},
         {"pick FEATHER", "unknown item \"FEATHER\""},
         {"pick 0", "unknown item \"0\""},
         {"pick 50", "unknown item \"50\""},
@@ -486,6 +502,39 @@ TEST_F(ScriptRunnerPlay, StageComparedWithANameReadsTheScriptClass) {
     const std::string wrong = Run("expect stage == Rooftop_5_ex");
     EXPECT_NE(wrong.find("expected stage == \"Rooftop_5_ex\", actual \"Rooftop_3_ex\""), std::string::npos)
         << wrong;
+}
+
+// Two targets bound to one handler without an argument: a plain tap cannot
+// choose, `on` names the object (or the end of its path) and taps that one.
+TEST_F(ScriptRunnerPlay, TapOnNamesOneOfTheTargetsBoundToTheSameHandler) {
+    using Quenmark::Murkhold::Item;
+    ASSERT_EQ(Run("new-game"), "");
+    ASSERT_EQ(Run("tap OnButtonClose"), "");
+    engine::SceneObject* stage = engine::FindWithTag("stage");
+    engine::SceneObject* dials = engine::SceneObject::Create("Dials", stage);
+    for (auto [name, x, item] :
+         {std::tuple{"DialL", -60.0f, Item::PICKAXE}, {"DialR", 60.0f, Item::MATTRESS}}) {
+        engine::SceneObject* dial = engine::SceneObject::Create(name, dials);
+        dial->transform().SetLocalPosition({x, 100, 0});
+        dial->AddComponent<engine::SpriteRenderer>()->sortingOrder = 50;
+        dial->AddComponent<engine::BoxCollider2D>()->size = {30, 30};
+        dial->AddComponent<Quenmark::Murkhold::ItemController>()->item_id = item;
+        auto* tap = dial->AddComponent<engine::TapTarget>();
+        tap->onTap.target = dial;
+        tap->onTap.method = "ClickItem";
+    }
+
+    const std::string both = Run("tap ClickItem");
+    EXPECT_NE(both.find("more than one visible target for ClickItem"), std::string::npos) << both;
+    EXPECT_EQ(Run("tap ClickItem on DialL"), "");
+    EXPECT_EQ(Run("expect dialog == \"Pickaxe\\nTake it with you?\""), "");
+    EXPECT_EQ(Run("answer no"), "");
+    EXPECT_EQ(Run("tap ClickItem on Dials/DialR"), "");
+    EXPECT_EQ(Run("expect dialog == \"Mattress\\nTake it with you?\""), "");
+    EXPECT_EQ(Run("answer no"), "");
+    // A name is a whole object name, never a part of one.
+    const std::string part = Run("tap ClickItem on L");
+    EXPECT_NE(part.find("no visible target for ClickItem on L"), std::string::npos) << part;
 }
 
 TEST_F(ScriptRunnerPlay, PickTapsTheAreaBoundToThePickupOfTheItem) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Animator.h"
+#include "engine/Collider2D.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "murk_b/AudioManager.h"
@@ -33,6 +34,11 @@ void SetTrigger(const engine::Ref<engine::SceneObject>& object, const char* trig
 
 void SetBool(const engine::Ref<engine::SceneObject>& object, const char* name, bool value) {
     if (engine::Animator* anim = AnimatorOf(object)) anim->SetBool(name, value);
+}
+
+void EnableCollider(const engine::Ref<engine::SceneObject>& object, bool enabled) {
+    engine::SceneObject* o = object.get();
+    if (auto* collider = o ? o->GetComponent<engine::Collider2D>() : nullptr) collider->SetEnabled(enabled);
 }
 
 void PlaySound(int sound_id) {

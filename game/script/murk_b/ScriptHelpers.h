@@ -38,6 +38,9 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown);
 // swings open, a lever pulled, a gear that turns while a flag holds.
 void SetTrigger(const engine::Ref<engine::SceneObject>& object, const char* trigger);
 void SetBool(const engine::Ref<engine::SceneObject>& object, const char* name, bool value);
+// Switches the object's collider on or off: a tool locked in its holder, a
+// door already opened, a step already stepped on take no more taps.
+void EnableCollider(const engine::Ref<engine::SceneObject>& object, bool enabled);
 
 // --- Sound ------------------------------------------------------------------
 

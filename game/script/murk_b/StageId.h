@@ -22,6 +22,9 @@ public:
     static constexpr int BATHROOM = 12;
     static constexpr int WEST_TOWER_3F = 20;
     static constexpr int BEDROOM = 25;
+    // The fourth floor's wooden doors open onto these.
+    static constexpr int OUTSIDE_4F_RIGHT = 27;  // _4f_outside_r_ex, J. Blair on the wall
+    static constexpr int SCREWBOX_ROOM = 30;
 
     // The rooftop. A new game begins on ROOFTOP_START; its gray door opens
     // onto ROOFTOP_KITCHEN, whose own gray door leads back.

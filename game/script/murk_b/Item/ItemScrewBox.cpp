@@ -3,13 +3,8 @@
 namespace Quenmark::Murkhold {
 
 void ItemScrewBox::OnAcquire() {
-    CallOn(scScrewBox.get(), "CloseCover");
+    if (ScrewKeyBox* box = scScrewBox.get()) box->CloseCover();
     Hide();
-}
-
-void ItemScrewBox::Validate(engine::BindContext& ctx) {
-    ItemController::Validate(ctx);
-    ValidateCall(ctx, scScrewBox.get(), "scScrewBox", "CloseCover");
 }
 
 void ItemScrewBox::Reflect(engine::Binder& b) {

@@ -5,6 +5,7 @@
 // floor; taking the stone off lifts the table back to the top.
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "murk_b/Config.h"
 #include "murk_b/StageObject.h"
 
 namespace engine {
@@ -15,12 +16,14 @@ namespace Quenmark::Murkhold {
 
 class RoofTop_4_ex : public StageObject {
 public:
-    // Local height of the table when the stage is laid out: notch ×
-    // POS_Y_DIV + TABLE_POS_BASE (notch 11 gives 27.5, notch 0 the base).
-    // Lifted empty, the table rises to TABLE_POS_HIGH.
+    // Local height of the table: notch × POS_Y_DIV + TABLE_POS_BASE (notch
+    // 11 gives 27.5, notch 0 the base). The notch is what the record keeps,
+    // so the empty table rises to the height of the notch it is lifted to
+    // (ALTERNATOR_STEP_MAX): the stage laid out again puts it where the lift
+    // left it, and the first step under the stone sinks it one notch.
     static constexpr float POS_Y_DIV = 5.0f;
     static constexpr float TABLE_POS_BASE = -27.5f;
-    static constexpr float TABLE_POS_HIGH = 32.5f;
+    static constexpr float TABLE_POS_HIGH = Config::ALTERNATOR_STEP_MAX * POS_Y_DIV + TABLE_POS_BASE;
     // Colour of the level bar, (232, 253, 78) in 8-bit channels.
     static constexpr float INDICATOR_R = 232 / 255.0f;
     static constexpr float INDICATOR_G = 253 / 255.0f;

@@ -1,6 +1,5 @@
 #include "murk_b/RF/Rooftop_1_ex.h"
 
-#include "engine/Ease.h"
 #include "engine/Tweens.h"
 #include "murk_b/Config.h"
 #include "murk_b/Girl.h"
@@ -8,6 +7,7 @@
 #include "murk_b/RF/KakoBindChain.h"
 #include "murk_b/SoundId.h"
 #include "murk_b/UserStatus.h"
+#include "murk_b/common/CapsuleLift.h"
 
 namespace Quenmark::Murkhold {
 
@@ -71,16 +71,7 @@ void Rooftop_1_ex::OnClickCapsuleEVLever() {
     if (status.zombie_capsule_ev_level != 0) return;
     status.zombie_capsule_ev_level = 1;
     SetTrigger(goCapsuleEVLever, "on");
-    if (goCapsuleEV) {
-        engine::Ref<Rooftop_1_ex> self(this);
-        engine::Tweens::MoveY(goCapsuleEV, EV_HEIGHT_HERE, EV_RISE_TIME)
-            .SetDelay(EV_RISE_DELAY)
-            .SetEase(engine::Ease::InOutQuad)
-            .OnStart([] { PlaySound(SoundId::CAPSULE_LIFT); })
-            .OnComplete([self] {
-                if (self) self->OnCapsuleArrived();
-            });
-    }
+    CapsuleLift::Ride(goCapsuleEV, EV_HEIGHT_HERE, *this, [this] { OnCapsuleArrived(); });
     Show(goLever_led_red, true);
 }
 

@@ -15,9 +15,6 @@ public:
     static constexpr float EV_HEIGHT_SINK = -152.0f;
     static constexpr float EV_HEIGHT_HERE = -67.0f;
     static constexpr float EV_POS_X = 17.5f;
-    // The capsule's ride up: a pause, then the climb.
-    static constexpr float EV_RISE_DELAY = 0.5f;
-    static constexpr float EV_RISE_TIME = 3.0f;
 
     engine::Ref<engine::SceneObject> goCapsuleEV;
     engine::Ref<engine::SceneObject> goCapsuleEVLever;      // animated: "init", "on"
