@@ -95,6 +95,16 @@
 #include "murk_b/epilogue/KakoLastMoon.h"
 #include "murk_b/epilogue/KakoPursuit.h"
 #include "murk_b/epilogue/KakoWithTanaka.h"
+#include "murk_b/blair/ChapelDoorController.h"
+#include "murk_b/blair/EventFaceAppear.h"
+#include "murk_b/blair/chapel_1f_1.h"
+#include "murk_b/blair/chapel_1f_2.h"
+#include "murk_b/blair/chapel_1f_3.h"
+#include "murk_b/blair/chapel_1f_out.h"
+#include "murk_b/blair/chapel_2f_1.h"
+#include "murk_b/blair/chapel_2f_3.h"
+#include "murk_b/blair/chapel_2f_balcony.h"
+#include "murk_b/blair/chapel_3f_3.h"
 #include "murk_b/common/TelepodController.h"
 #include "murk_b/common/TelepodIndicator.h"
 #include "murk_b/common/TowerDoorController.h"
@@ -203,6 +213,17 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::RoofTop_4_ex>("RoofTop_4_ex");
     r.Register<Quenmark::Murkhold::Rooftop_5_ex>("Rooftop_5_ex");
     r.Register<Quenmark::Murkhold::KakoBindChain>("KakoBindChain");
+    // script/murk_b/blair/
+    r.Register<Quenmark::Murkhold::chapel_1f_1>("chapel_1f_1");
+    r.Register<Quenmark::Murkhold::chapel_1f_2>("chapel_1f_2");
+    r.Register<Quenmark::Murkhold::chapel_1f_3>("chapel_1f_3");
+    r.Register<Quenmark::Murkhold::chapel_1f_out>("chapel_1f_out");
+    r.Register<Quenmark::Murkhold::chapel_2f_1>("chapel_2f_1");
+    r.Register<Quenmark::Murkhold::chapel_2f_3>("chapel_2f_3");
+    r.Register<Quenmark::Murkhold::chapel_2f_balcony>("chapel_2f_balcony");
+    r.Register<Quenmark::Murkhold::chapel_3f_3>("chapel_3f_3");
+    r.Register<Quenmark::Murkhold::ChapelDoorController>("ChapelDoorController");
+    r.Register<Quenmark::Murkhold::EventFaceAppear>("EventFaceAppear");
     // script/murk_b/mugen/
     r.Register<Quenmark::Murkhold::AnotherLibrary>("AnotherLibrary");
     // script/murk_b/epilogue/
