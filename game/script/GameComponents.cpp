@@ -96,12 +96,14 @@
 #include "murk_b/epilogue/KakoPursuit.h"
 #include "murk_b/epilogue/KakoWithTanaka.h"
 #include "murk_b/blair/ChapelDoorController.h"
+#include "murk_b/blair/EventBlairTelepod.h"
 #include "murk_b/blair/EventFaceAppear.h"
 #include "murk_b/blair/chapel_1f_1.h"
 #include "murk_b/blair/chapel_1f_2.h"
 #include "murk_b/blair/chapel_1f_3.h"
 #include "murk_b/blair/chapel_1f_out.h"
 #include "murk_b/blair/chapel_2f_1.h"
+#include "murk_b/blair/chapel_2f_2.h"
 #include "murk_b/blair/chapel_2f_3.h"
 #include "murk_b/blair/chapel_2f_balcony.h"
 #include "murk_b/blair/chapel_3f_3.h"
@@ -219,10 +221,12 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::chapel_1f_3>("chapel_1f_3");
     r.Register<Quenmark::Murkhold::chapel_1f_out>("chapel_1f_out");
     r.Register<Quenmark::Murkhold::chapel_2f_1>("chapel_2f_1");
+    r.Register<Quenmark::Murkhold::chapel_2f_2>("chapel_2f_2");
     r.Register<Quenmark::Murkhold::chapel_2f_3>("chapel_2f_3");
     r.Register<Quenmark::Murkhold::chapel_2f_balcony>("chapel_2f_balcony");
     r.Register<Quenmark::Murkhold::chapel_3f_3>("chapel_3f_3");
     r.Register<Quenmark::Murkhold::ChapelDoorController>("ChapelDoorController");
+    r.Register<Quenmark::Murkhold::EventBlairTelepod>("EventBlairTelepod");
     r.Register<Quenmark::Murkhold::EventFaceAppear>("EventFaceAppear");
     // script/murk_b/mugen/
     r.Register<Quenmark::Murkhold::AnotherLibrary>("AnotherLibrary");
