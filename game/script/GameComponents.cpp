@@ -98,6 +98,10 @@
 #include "murk_b/blair/ChapelDoorController.h"
 #include "murk_b/blair/EventBlairTelepod.h"
 #include "murk_b/blair/EventFaceAppear.h"
+#include "murk_b/blair/EventGirlGlide.h"
+#include "murk_b/blair/EventRedOmiyoWalkPedestal.h"
+#include "murk_b/blair/EventSpitout.h"
+#include "murk_b/blair/WoodDoorController.h"
 #include "murk_b/blair/chapel_1f_1.h"
 #include "murk_b/blair/chapel_1f_2.h"
 #include "murk_b/blair/chapel_1f_3.h"
@@ -106,7 +110,10 @@
 #include "murk_b/blair/chapel_2f_2.h"
 #include "murk_b/blair/chapel_2f_3.h"
 #include "murk_b/blair/chapel_2f_balcony.h"
+#include "murk_b/blair/chapel_3f_1.h"
+#include "murk_b/blair/chapel_3f_2.h"
 #include "murk_b/blair/chapel_3f_3.h"
+#include "murk_b/blair/chapel_3f_out.h"
 #include "murk_b/common/TelepodController.h"
 #include "murk_b/common/TelepodIndicator.h"
 #include "murk_b/common/TowerDoorController.h"
@@ -224,9 +231,16 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::chapel_2f_2>("chapel_2f_2");
     r.Register<Quenmark::Murkhold::chapel_2f_3>("chapel_2f_3");
     r.Register<Quenmark::Murkhold::chapel_2f_balcony>("chapel_2f_balcony");
+    r.Register<Quenmark::Murkhold::chapel_3f_1>("chapel_3f_1");
+    r.Register<Quenmark::Murkhold::chapel_3f_2>("chapel_3f_2");
     r.Register<Quenmark::Murkhold::chapel_3f_3>("chapel_3f_3");
+    r.Register<Quenmark::Murkhold::chapel_3f_out>("chapel_3f_out");
     r.Register<Quenmark::Murkhold::ChapelDoorController>("ChapelDoorController");
+    r.Register<Quenmark::Murkhold::WoodDoorController>("WoodDoorController");
     r.Register<Quenmark::Murkhold::EventBlairTelepod>("EventBlairTelepod");
+    r.Register<Quenmark::Murkhold::EventGirlGlide>("EventGirlGlide");
+    r.Register<Quenmark::Murkhold::EventSpitout>("EventSpitout");
+    r.Register<Quenmark::Murkhold::EventRedOmiyoWalkPedestal>("EventRedOmiyoWalkPedestal");
     r.Register<Quenmark::Murkhold::EventFaceAppear>("EventFaceAppear");
     // script/murk_b/mugen/
     r.Register<Quenmark::Murkhold::AnotherLibrary>("AnotherLibrary");
