@@ -95,13 +95,18 @@
 #include "murk_b/epilogue/KakoLastMoon.h"
 #include "murk_b/epilogue/KakoPursuit.h"
 #include "murk_b/epilogue/KakoWithTanaka.h"
+#include "murk_b/blair/BridgeBar.h"
+#include "murk_b/blair/BridgeFlagPanel.h"
+#include "murk_b/blair/BridgeWestEnd.h"
 #include "murk_b/blair/ChapelDoorController.h"
 #include "murk_b/blair/EventBlairTelepod.h"
 #include "murk_b/blair/EventFaceAppear.h"
 #include "murk_b/blair/EventGirlGlide.h"
 #include "murk_b/blair/EventRedOmiyoWalkPedestal.h"
 #include "murk_b/blair/EventSpitout.h"
+#include "murk_b/blair/KumaController.h"
 #include "murk_b/blair/WoodDoorController.h"
+#include "murk_b/blair/blair_3f_term.h"
 #include "murk_b/blair/chapel_1f_1.h"
 #include "murk_b/blair/chapel_1f_2.h"
 #include "murk_b/blair/chapel_1f_3.h"
@@ -242,6 +247,11 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::EventSpitout>("EventSpitout");
     r.Register<Quenmark::Murkhold::EventRedOmiyoWalkPedestal>("EventRedOmiyoWalkPedestal");
     r.Register<Quenmark::Murkhold::EventFaceAppear>("EventFaceAppear");
+    r.Register<Quenmark::Murkhold::blair_3f_term>("blair_3f_term");
+    r.Register<Quenmark::Murkhold::KumaController>("KumaController");
+    r.Register<Quenmark::Murkhold::BridgeFlagPanel>("BridgeFlagPanel");
+    r.Register<Quenmark::Murkhold::BridgeBar>("BridgeBar");
+    r.Register<Quenmark::Murkhold::BridgeWestEnd>("BridgeWestEnd");
     // script/murk_b/mugen/
     r.Register<Quenmark::Murkhold::AnotherLibrary>("AnotherLibrary");
     // script/murk_b/epilogue/
