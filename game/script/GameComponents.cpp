@@ -123,6 +123,14 @@
 #include "murk_b/common/TelepodIndicator.h"
 #include "murk_b/common/TowerDoorController.h"
 #include "murk_b/mugen/AnotherLibrary.h"
+#include "murk_b/mugen/CyanTypeA.h"
+#include "murk_b/mugen/CyanTypeF.h"
+#include "murk_b/mugen/MugenCorridor.h"
+#include "murk_b/mugen/MugenDoor.h"
+#include "murk_b/mugen/MugenEntrance.h"
+#include "murk_b/mugen/MugenLandfill.h"
+#include "murk_b/mugen/MugenReturn.h"
+#include "murk_b/mugen/MugenShutter.h"
 #include "murk_b/tower_east/Tower_east_2f_ex.h"
 #include "murk_b/tower_east/east_tower_1f_ex.h"
 #include "murk_b/tower_east/east_tower_2f_ex.h"
@@ -254,6 +262,14 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::BridgeWestEnd>("BridgeWestEnd");
     // script/murk_b/mugen/
     r.Register<Quenmark::Murkhold::AnotherLibrary>("AnotherLibrary");
+    r.Register<Quenmark::Murkhold::MugenShutter>("MugenShutter");
+    r.Register<Quenmark::Murkhold::MugenEntrance>("MugenEntrance");
+    r.Register<Quenmark::Murkhold::MugenCorridor>("MugenCorridor");
+    r.Register<Quenmark::Murkhold::MugenDoor>("MugenDoor");
+    r.Register<Quenmark::Murkhold::MugenLandfill>("MugenLandfill");
+    r.Register<Quenmark::Murkhold::CyanTypeA>("CyanTypeA");
+    r.Register<Quenmark::Murkhold::CyanTypeF>("CyanTypeF");
+    r.Register<Quenmark::Murkhold::MugenReturn>("MugenReturn");
     // script/murk_b/epilogue/
     r.Register<Quenmark::Murkhold::GateBlowup>("GateBlowup");
     r.Register<Quenmark::Murkhold::EpilogueTelepodError>("EpilogueTelepodError");
