@@ -15,6 +15,7 @@
 namespace Quenmark::Murkhold {
 
 void BridgeFlagPanel::Start() {
+    if (goBase) base_rest_ = goBase->transform().localPosition();
     DrawFlags(Progress().bridge_number);
 }
 
@@ -42,7 +43,7 @@ void BridgeFlagPanel::OnPushButton(int nIndex) {
 }
 
 void BridgeFlagPanel::Rumble() {
-    if (goBase) engine::Tweens::KillTarget(goBase);
+    StopShaking();
     engine::AudioSource* source = audio_source_ex.get();
     if (source && source->isPlaying()) {
         // The number and the flags have changed all the same.
@@ -61,8 +62,17 @@ void BridgeFlagPanel::Rumble() {
         });
 }
 
+void BridgeFlagPanel::StopShaking() {
+    engine::SceneObject* base = goBase.get();
+    if (!base || !engine::Tweens::IsTweening(base)) return;
+    // A shake cut off mid-swing would leave the panel's scene off its place
+    // for as long as the player stays.
+    engine::Tweens::KillTarget(base);
+    base->transform().SetLocalPosition(base_rest_);
+}
+
 void BridgeFlagPanel::OnDisable() {
-    if (goBase) engine::Tweens::KillTarget(goBase);
+    StopShaking();
 }
 
 void BridgeFlagPanel::Reflect(engine::Binder& b) {

@@ -6,6 +6,7 @@
 // leaves it.
 #include <array>
 
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Reflect.h"
 #include "engine/SceneObject.h"
@@ -47,6 +48,10 @@ public:
 private:
     void DrawFlags(int number);
     void Rumble();
+    // Ends a shake under way with the panel back where it rests.
+    void StopShaking();
+
+    engine::Vec3 base_rest_;
 };
 
 }  // namespace Quenmark::Murkhold
