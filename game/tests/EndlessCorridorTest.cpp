@@ -59,7 +59,8 @@ TEST_F(EndlessCorridor, ShutterRollsUpOnceAndThenLetsThePlayerThrough) {
     EXPECT_TRUE(Status().mugen_entrance_open);
     EXPECT_EQ(Plays(SoundId::MUGEN_SHUTTER_RISE), 1);
     EXPECT_EQ(Status().current_stage_id, BOOTH);
-    Wait(1.5f);
+    // One slat after another, a tenth of a second apart.
+    Wait(1.0f + MugenShutter::PIECE_DELAY_STEP * static_cast<float>(shutter->goShutterPiece.size()));
     for (const auto& piece : shutter->goShutterPiece)
         EXPECT_FLOAT_EQ(piece->transform().localPosition().y, MugenShutter::PIECE_UP_Y);
 
