@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Chapel, ChapelClocks,
                          });
 
 // The clocks are compared when the room is entered: a clock set right while
-// the player stands there changes nothing until he comes back.
+// the player stands there changes nothing until the player comes back.
 TEST_F(Chapel, LadderFollowsTheClocksOnlyOnEntering) {
     StartOnStage(REFERENCE_CLOCKS, [](UserStatus& s) {
         s.clock_hand_2 = 7;

@@ -1,7 +1,7 @@
 #pragma once
 // The bridgehead outside the chapel's top floor. The bridge stays raised
-// until the flag panel below (stage 68) reads 394; the player sees it come
-// down the next time he walks out here.
+// until the flag panel below (stage 68) reads 394, and is down from the next
+// time the player walks out here.
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "murk_b/StageObject.h"
