@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{"first_digit_wraps", 0700 + 5, {0}, 5, "000000101", 0},
                       PanelCase{"last_digit_wraps_then_passes_394", 0617, {2, 2, 2, 2}, 0613, "110001011", 2},
                       PanelCase{"top_bit_is_the_first_flag", 0300, {0}, 0400, "100000000", 0}),
-    [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(Bridge, PanelShowsTheNumberItWasLeftAtAndShakesOnTheRumble) {
     StartOnStage(PANEL, [](UserStatus& s) { s.bridge_number = 0611; });  // a press short of 394
@@ -236,9 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Bridge, BridgeBear,
                          ::testing::Values(BearCase{"jblair_alone", {Girl::JBLAIR}, true},
                                            BearCase{"nobody", {}, false},
                                            BearCase{"jblair_and_rson", {Girl::JBLAIR, Girl::RSON}, false}),
-                         [](const ::testing::TestParamInfo<BearCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 }  // namespace
 }  // namespace murkhold_test

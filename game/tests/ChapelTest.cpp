@@ -154,8 +154,9 @@ TEST_P(ChapelClocks, LadderComesDownWhenTheRemaindersMatch) {
     EXPECT_EQ(StageArrows()->goArrowUp->activeSelf(), c.ladder_down);
     const std::vector<std::string> handlers = StageHandlers();
     EXPECT_EQ(std::count(handlers.begin(), handlers.end(), "OnClickArrow"), c.ladder_down ? 1 : 0);
-    if (c.ladder_down)
+    if (c.ladder_down) {
         EXPECT_FLOAT_EQ(room->goLadder->transform().localPosition().y, chapel_2f_1::LADDER_DOWN_Y);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapel, ChapelClocks,
@@ -164,9 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Chapel, ChapelClocks,
                                            ClockCase{"eleven_counts_as_three", 11, 15, 10, true},
                                            ClockCase{"third_one_short", 3, 7, 1, false},
                                            ClockCase{"first_set_once_too_often", 4, 7, 2, false}),
-                         [](const ::testing::TestParamInfo<ClockCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // The clocks are compared when the room is entered: a clock set right while
 // the player stands there changes nothing until the player comes back.
@@ -371,9 +370,7 @@ INSTANTIATE_TEST_SUITE_P(Chapel, ChapelRopeGuards,
                          ::testing::Values(RopeGuardCase{"nobody_rescued", {}, Item::GLIDE_HANGER},
                                            RopeGuardCase{"omiyo_alone", {Girl::OMIYO}, Item::GLIDE_HANGER},
                                            RopeGuardCase{"another_item", {Girl::RSON}, Item::WEIGHT}),
-                         [](const ::testing::TestParamInfo<RopeGuardCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // The rescued girls of the teacher's wait: all six but Kako and Omiyo.
 void MerryAndAnne(UserStatus& s) {
@@ -422,35 +419,35 @@ TEST_P(ChapelGlide, GirlsGlideDownOneASecond) {
     EXPECT_FALSE(Shown(rope->goGlindGirl[Girl::OMIYO]));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chapel, ChapelGlide,
-    ::testing::Values(GlideCase{"general",
-                                [](UserStatus& s) {
-                                    s.girl_rescued[Girl::KAKO] = true;
-                                    s.girl_rescued[Girl::OMIYO] = true;
-                                    s.girl_rescued[Girl::YAGAMI] = true;
-                                },
-                                {Girl::KAKO, Girl::YAGAMI}},
-                      GlideCase{"spit_out_without_kako",
-                                [](UserStatus& s) {
-                                    s.girl_rescued[Girl::KAKO] = true;
-                                    s.someone_eaten_by_kako = true;
-                                    s.girl_rescued[Girl::RSON] = true;
-                                    s.girl_rescued[Girl::SENSEI] = true;
-                                },
-                                {Girl::RSON, Girl::SENSEI}},
-                      GlideCase{"waiting_without_the_teacher",
-                                MerryAndAnne,
-                                {Girl::RSON, Girl::CSON, Girl::AGATSUMA, Girl::JBLAIR, Girl::YAGAMI}},
-                      // Someone ever picked up: no wait, and the teacher glides too.
-                      GlideCase{"six_but_someone_was_taken",
-                                [](UserStatus& s) {
-                                    MerryAndAnne(s);
-                                    s.item_status[Item::SOMEONE] = 1;
-                                },
-                                {Girl::RSON, Girl::CSON, Girl::AGATSUMA, Girl::JBLAIR, Girl::YAGAMI,
-                                 Girl::SENSEI}}),
-    [](const ::testing::TestParamInfo<GlideCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Chapel, ChapelGlide,
+                         ::testing::Values(GlideCase{"general",
+                                                     [](UserStatus& s) {
+                                                         s.girl_rescued[Girl::KAKO] = true;
+                                                         s.girl_rescued[Girl::OMIYO] = true;
+                                                         s.girl_rescued[Girl::YAGAMI] = true;
+                                                     },
+                                                     {Girl::KAKO, Girl::YAGAMI}},
+                                           GlideCase{"spit_out_without_kako",
+                                                     [](UserStatus& s) {
+                                                         s.girl_rescued[Girl::KAKO] = true;
+                                                         s.someone_eaten_by_kako = true;
+                                                         s.girl_rescued[Girl::RSON] = true;
+                                                         s.girl_rescued[Girl::SENSEI] = true;
+                                                     },
+                                                     {Girl::RSON, Girl::SENSEI}},
+                                           GlideCase{"waiting_without_the_teacher",
+                                                     MerryAndAnne,
+                                                     {Girl::RSON, Girl::CSON, Girl::AGATSUMA, Girl::JBLAIR,
+                                                      Girl::YAGAMI}},
+                                           // Someone ever picked up: no wait, and the teacher glides too.
+                                           GlideCase{"six_but_someone_was_taken",
+                                                     [](UserStatus& s) {
+                                                         MerryAndAnne(s);
+                                                         s.item_status[Item::SOMEONE] = 1;
+                                                     },
+                                                     {Girl::RSON, Girl::CSON, Girl::AGATSUMA, Girl::JBLAIR,
+                                                      Girl::YAGAMI, Girl::SENSEI}}),
+                         CaseName());
 
 TEST_F(Chapel, GeneralGlideEndsInTheCredits) {
     StartOnStage(ROPE, [](UserStatus& s) { s.girl_rescued[Girl::RSON] = true; });
@@ -561,9 +558,7 @@ TEST_P(ChapelSpitout, KakoSpitsOmiyoOutAndDies) {
 INSTANTIATE_TEST_SUITE_P(Chapel, ChapelSpitout,
                          ::testing::Values(SpitCase{"one_other_ends_h", {Girl::RSON}, true},
                                            SpitCase{"two_others_go_on", {Girl::RSON, Girl::YAGAMI}, false}),
-                         [](const ::testing::TestParamInfo<SpitCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // ---- after the teacher's wait -----------------------------------------------------------
 
@@ -643,22 +638,12 @@ TEST_F(Chapel, WaitingTeacherStandsAtTheRopeUntilKakoComes) {
 
 // ---- what the player can tap -------------------------------------------------------
 
-struct TapCase {
-    const char* name;
-    int stage_id;
-    std::function<void(UserStatus&)> setup;
-    std::vector<std::string> handlers;  // the stage's tap targets, sorted
-};
-void PrintTo(const TapCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class ChapelTaps : public Chapel, public ::testing::WithParamInterface<TapCase> {};
+class ChapelTaps : public Chapel, public ::testing::WithParamInterface<StageTapCase> {};
 
 // Every tap target a chapel stage shows can be reached: nothing drawn over
 // it takes the tap at its middle.
 TEST_P(ChapelTaps, EveryTargetShownCanBeTapped) {
-    const TapCase& c = GetParam();
+    const StageTapCase& c = GetParam();
     StartOnStage(c.stage_id, c.setup);
     rt.RunFor(5.0f);  // the stage's own animations (the face) have played
     EXPECT_EQ(StageHandlers(), c.handlers);
@@ -667,36 +652,36 @@ TEST_P(ChapelTaps, EveryTargetShownCanBeTapped) {
 INSTANTIATE_TEST_SUITE_P(
     Chapel, ChapelTaps,
     ::testing::Values(
-        TapCase{"nave",
-                NAVE,
-                {},
-                {"OnClickDoor", "OnClickWayPoint_Left", "OnClickWayPoint_Right", "OnClickWayPoint_Up"}},
-        TapCase{"clock_1",
-                CLOCK_1,
-                {},
-                {"AdjustClock", "OnClickPicture", "OnClickPicture", "OnClickWayPoint_Right"}},
-        TapCase{"vestry", 58, {}, {"ClickItem", "OnClickWayPoint_Left"}},
-        TapCase{"front", CHAPEL_FRONT, {}, {"AdjustClock", "OnClickWayPoint_Up"}},
-        TapCase{"reference_clocks_solved",
-                REFERENCE_CLOCKS,
-                [](UserStatus& s) {
-                    s.clock_hand_1 = 3;
-                    s.clock_hand_2 = 7;
-                    s.clock_hand_3 = 2;
-                },
-                {"OnClickArrow", "OnClickWayPoint_Down", "OnClickWayPoint_Left", "OnClickWayPoint_Right",
-                 "OnClickWayPoint_Up"}},
-        TapCase{"telepod",
-                TELEPOD,
-                {},
-                {"ClickItem", "OnClickTelepodStep", "OnClickWayPoint_Left", "OnClickWayPoint_Right"}},
-        TapCase{"clock_2", CLOCK_2, {}, {"AdjustClock", "OnClickWayPoint_Left"}},
-        TapCase{"balcony", 63, {}, {"OnClickWayPoint_Right"}},
-        TapCase{"rope",
-                ROPE,
-                {},
-                {"OnClickDoor", "OnClickRope", "OnClickWayPoint_Down", "OnClickWayPoint_Right"}},
-        TapCase{
+        StageTapCase{"nave",
+                     NAVE,
+                     {},
+                     {"OnClickDoor", "OnClickWayPoint_Left", "OnClickWayPoint_Right", "OnClickWayPoint_Up"}},
+        StageTapCase{"clock_1",
+                     CLOCK_1,
+                     {},
+                     {"AdjustClock", "OnClickPicture", "OnClickPicture", "OnClickWayPoint_Right"}},
+        StageTapCase{"vestry", 58, {}, {"ClickItem", "OnClickWayPoint_Left"}},
+        StageTapCase{"front", CHAPEL_FRONT, {}, {"AdjustClock", "OnClickWayPoint_Up"}},
+        StageTapCase{"reference_clocks_solved",
+                     REFERENCE_CLOCKS,
+                     [](UserStatus& s) {
+                         s.clock_hand_1 = 3;
+                         s.clock_hand_2 = 7;
+                         s.clock_hand_3 = 2;
+                     },
+                     {"OnClickArrow", "OnClickWayPoint_Down", "OnClickWayPoint_Left", "OnClickWayPoint_Right",
+                      "OnClickWayPoint_Up"}},
+        StageTapCase{"telepod",
+                     TELEPOD,
+                     {},
+                     {"ClickItem", "OnClickTelepodStep", "OnClickWayPoint_Left", "OnClickWayPoint_Right"}},
+        StageTapCase{"clock_2", CLOCK_2, {}, {"AdjustClock", "OnClickWayPoint_Left"}},
+        StageTapCase{"balcony", 63, {}, {"OnClickWayPoint_Right"}},
+        StageTapCase{"rope",
+                     ROPE,
+                     {},
+                     {"OnClickDoor", "OnClickRope", "OnClickWayPoint_Down", "OnClickWayPoint_Right"}},
+        StageTapCase{
             "rope_with_tanaka",
             ROPE,
             [](UserStatus& s) {
@@ -705,20 +690,20 @@ INSTANTIATE_TEST_SUITE_P(
                 s.someone_purified = true;
             },
             {"OnClickDoor", "OnClickRope", "OnClickTanaka", "OnClickWayPoint_Down", "OnClickWayPoint_Right"}},
-        TapCase{"chest_shut", CHEST, {}, {"OnClickChest", "OnClickWayPoint_Down"}},
-        TapCase{"chest_open",
-                CHEST,
-                [](UserStatus& s) {
-                    s.sensei_waiting_kako = true;
-                    s.girl_rescued[Girl::KAKO] = true;
-                },
-                {"ClickItem", "OnClickWayPoint_Down"}},
-        TapCase{"passage", PASSAGE, {}, {"OnClickWayPoint_Left", "OnClickWayPoint_Right"}},
-        TapCase{"bridgehead_down",
-                BRIDGEHEAD,
-                [](UserStatus& s) { s.bridge_number = Config::BRIDGE_NUMBER_TRUE; },
-                {"OnClickWayPoint_Down", "OnClickWayPoint_Left", "OnClickWayPoint_Right"}}),
-    [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+        StageTapCase{"chest_shut", CHEST, {}, {"OnClickChest", "OnClickWayPoint_Down"}},
+        StageTapCase{"chest_open",
+                     CHEST,
+                     [](UserStatus& s) {
+                         s.sensei_waiting_kako = true;
+                         s.girl_rescued[Girl::KAKO] = true;
+                     },
+                     {"ClickItem", "OnClickWayPoint_Down"}},
+        StageTapCase{"passage", PASSAGE, {}, {"OnClickWayPoint_Left", "OnClickWayPoint_Right"}},
+        StageTapCase{"bridgehead_down",
+                     BRIDGEHEAD,
+                     [](UserStatus& s) { s.bridge_number = Config::BRIDGE_NUMBER_TRUE; },
+                     {"OnClickWayPoint_Down", "OnClickWayPoint_Left", "OnClickWayPoint_Right"}}),
+    CaseName());
 
 }  // namespace
 }  // namespace murkhold_test
