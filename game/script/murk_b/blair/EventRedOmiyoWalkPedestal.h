@@ -7,13 +7,14 @@
 #include "engine/Object.h"
 #include "engine/Reflect.h"
 #include "engine/SceneObject.h"
+#include "murk_b/StageId.h"
 
 namespace Quenmark::Murkhold {
 
 class EventRedOmiyoWalkPedestal : public engine::Component {
 public:
     // The ending scene of Omiyo's gun.
-    static constexpr int STAGE_ID_OMIYO_GUN = 81;
+    static constexpr int STAGE_ID_OMIYO_GUN = StageId::EP_OMIYO_GUN;
     static constexpr float FADE_TIME = 2.0f;
 
     // Her walking figure (animated "off": she stops), and her seated one.

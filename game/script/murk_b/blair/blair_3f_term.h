@@ -6,6 +6,7 @@
 // screen fades into the snow road.
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "murk_b/StageId.h"
 #include "murk_b/StageObject.h"
 
 namespace Quenmark::Murkhold {
@@ -15,7 +16,7 @@ class UserStatus;
 class blair_3f_term : public StageObject {
 public:
     // The snow road, where J. Blair's ending goes on.
-    static constexpr int STAGE_ID_SNOW_LOAD = 82;
+    static constexpr int STAGE_ID_SNOW_LOAD = StageId::EP_SNOW_LOAD;
     // Seconds between the bear's ear twitches, drawn anew each time.
     static constexpr float EAR_WAIT_MIN = 15.0f;
     static constexpr float EAR_WAIT_MAX = 30.0f;

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "murk_b/Girl.h"
+#include "murk_b/StageId.h"
 #include "murk_b/StageObject.h"
 
 namespace Quenmark::Murkhold {
@@ -21,8 +22,8 @@ class UserStatus;
 class chapel_3f_1 : public StageObject {
 public:
     // The ending scenes the top floor hands over to.
-    static constexpr int STAGE_ID_KAKO_BRIDGE = 85;
-    static constexpr int STAGE_ID_DINNER_TABLE = 88;
+    static constexpr int STAGE_ID_KAKO_BRIDGE = StageId::EP_KAKO_BRIDGE;
+    static constexpr int STAGE_ID_DINNER_TABLE = StageId::EP_DINNER_TABLE;
     // Books found here.
     static constexpr int BOOK_KAKO_SPITOUT = 2;
     static constexpr int BOOK_TANAKA = 14;
