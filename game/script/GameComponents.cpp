@@ -95,10 +95,42 @@
 #include "murk_b/epilogue/KakoLastMoon.h"
 #include "murk_b/epilogue/KakoPursuit.h"
 #include "murk_b/epilogue/KakoWithTanaka.h"
+#include "murk_b/blair/BridgeBar.h"
+#include "murk_b/blair/BridgeFlagPanel.h"
+#include "murk_b/blair/BridgeWestEnd.h"
+#include "murk_b/blair/ChapelDoorController.h"
+#include "murk_b/blair/EventBlairTelepod.h"
+#include "murk_b/blair/EventFaceAppear.h"
+#include "murk_b/blair/EventGirlGlide.h"
+#include "murk_b/blair/EventRedOmiyoWalkPedestal.h"
+#include "murk_b/blair/EventSpitout.h"
+#include "murk_b/blair/KumaController.h"
+#include "murk_b/blair/WoodDoorController.h"
+#include "murk_b/blair/blair_3f_term.h"
+#include "murk_b/blair/chapel_1f_1.h"
+#include "murk_b/blair/chapel_1f_2.h"
+#include "murk_b/blair/chapel_1f_3.h"
+#include "murk_b/blair/chapel_1f_out.h"
+#include "murk_b/blair/chapel_2f_1.h"
+#include "murk_b/blair/chapel_2f_2.h"
+#include "murk_b/blair/chapel_2f_3.h"
+#include "murk_b/blair/chapel_2f_balcony.h"
+#include "murk_b/blair/chapel_3f_1.h"
+#include "murk_b/blair/chapel_3f_2.h"
+#include "murk_b/blair/chapel_3f_3.h"
+#include "murk_b/blair/chapel_3f_out.h"
 #include "murk_b/common/TelepodController.h"
 #include "murk_b/common/TelepodIndicator.h"
 #include "murk_b/common/TowerDoorController.h"
 #include "murk_b/mugen/AnotherLibrary.h"
+#include "murk_b/mugen/CyanTypeA.h"
+#include "murk_b/mugen/CyanTypeF.h"
+#include "murk_b/mugen/MugenCorridor.h"
+#include "murk_b/mugen/MugenDoor.h"
+#include "murk_b/mugen/MugenEntrance.h"
+#include "murk_b/mugen/MugenLandfill.h"
+#include "murk_b/mugen/MugenReturn.h"
+#include "murk_b/mugen/MugenShutter.h"
 #include "murk_b/tower_east/Tower_east_2f_ex.h"
 #include "murk_b/tower_east/east_tower_1f_ex.h"
 #include "murk_b/tower_east/east_tower_2f_ex.h"
@@ -203,8 +235,41 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::RoofTop_4_ex>("RoofTop_4_ex");
     r.Register<Quenmark::Murkhold::Rooftop_5_ex>("Rooftop_5_ex");
     r.Register<Quenmark::Murkhold::KakoBindChain>("KakoBindChain");
+    // script/murk_b/blair/
+    r.Register<Quenmark::Murkhold::chapel_1f_1>("chapel_1f_1");
+    r.Register<Quenmark::Murkhold::chapel_1f_2>("chapel_1f_2");
+    r.Register<Quenmark::Murkhold::chapel_1f_3>("chapel_1f_3");
+    r.Register<Quenmark::Murkhold::chapel_1f_out>("chapel_1f_out");
+    r.Register<Quenmark::Murkhold::chapel_2f_1>("chapel_2f_1");
+    r.Register<Quenmark::Murkhold::chapel_2f_2>("chapel_2f_2");
+    r.Register<Quenmark::Murkhold::chapel_2f_3>("chapel_2f_3");
+    r.Register<Quenmark::Murkhold::chapel_2f_balcony>("chapel_2f_balcony");
+    r.Register<Quenmark::Murkhold::chapel_3f_1>("chapel_3f_1");
+    r.Register<Quenmark::Murkhold::chapel_3f_2>("chapel_3f_2");
+    r.Register<Quenmark::Murkhold::chapel_3f_3>("chapel_3f_3");
+    r.Register<Quenmark::Murkhold::chapel_3f_out>("chapel_3f_out");
+    r.Register<Quenmark::Murkhold::ChapelDoorController>("ChapelDoorController");
+    r.Register<Quenmark::Murkhold::WoodDoorController>("WoodDoorController");
+    r.Register<Quenmark::Murkhold::EventBlairTelepod>("EventBlairTelepod");
+    r.Register<Quenmark::Murkhold::EventGirlGlide>("EventGirlGlide");
+    r.Register<Quenmark::Murkhold::EventSpitout>("EventSpitout");
+    r.Register<Quenmark::Murkhold::EventRedOmiyoWalkPedestal>("EventRedOmiyoWalkPedestal");
+    r.Register<Quenmark::Murkhold::EventFaceAppear>("EventFaceAppear");
+    r.Register<Quenmark::Murkhold::blair_3f_term>("blair_3f_term");
+    r.Register<Quenmark::Murkhold::KumaController>("KumaController");
+    r.Register<Quenmark::Murkhold::BridgeFlagPanel>("BridgeFlagPanel");
+    r.Register<Quenmark::Murkhold::BridgeBar>("BridgeBar");
+    r.Register<Quenmark::Murkhold::BridgeWestEnd>("BridgeWestEnd");
     // script/murk_b/mugen/
     r.Register<Quenmark::Murkhold::AnotherLibrary>("AnotherLibrary");
+    r.Register<Quenmark::Murkhold::MugenShutter>("MugenShutter");
+    r.Register<Quenmark::Murkhold::MugenEntrance>("MugenEntrance");
+    r.Register<Quenmark::Murkhold::MugenCorridor>("MugenCorridor");
+    r.Register<Quenmark::Murkhold::MugenDoor>("MugenDoor");
+    r.Register<Quenmark::Murkhold::MugenLandfill>("MugenLandfill");
+    r.Register<Quenmark::Murkhold::CyanTypeA>("CyanTypeA");
+    r.Register<Quenmark::Murkhold::CyanTypeF>("CyanTypeF");
+    r.Register<Quenmark::Murkhold::MugenReturn>("MugenReturn");
     // script/murk_b/epilogue/
     r.Register<Quenmark::Murkhold::GateBlowup>("GateBlowup");
     r.Register<Quenmark::Murkhold::EpilogueTelepodError>("EpilogueTelepodError");

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,27 @@ inline int PickupItemOf(const engine::TapTargetInfo& t) {
     auto* pickup = target ? target->GetComponent<ItemController>() : nullptr;
     return pickup ? pickup->item_id : 0;
 }
+
+// A table row of what a stage lets the player tap: the stage laid out from a
+// record set up so, and the handlers of the tap targets it then shows
+// (sorted, as MainSceneTest::StageHandlers gives them).
+struct StageTapCase {
+    const char* name;
+    int stage_id;
+    std::function<void(UserStatus&)> setup;
+    std::vector<std::string> handlers;
+};
+inline void PrintTo(const StageTapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Names a table's cases after their `name` member (for INSTANTIATE_TEST_SUITE_P).
+struct CaseName {
+    template <class C>
+    std::string operator()(const ::testing::TestParamInfo<C>& info) const {
+        return info.param.name;
+    }
+};
 
 class MainSceneTest : public ::testing::Test {
 protected:

@@ -317,15 +317,7 @@ TEST_F(Rooftop, StudChainRefusesTheBoltCutter) {
 
 // ---- what the player can tap -------------------------------------------------------
 
-struct TapCase {
-    const char* name;
-    int stage_id;
-    std::function<void(UserStatus&)> setup;
-    std::vector<std::string> handlers;  // the stage's tap targets, sorted
-};
-void PrintTo(const TapCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using TapCase = StageTapCase;
 
 class RooftopTaps : public Rooftop, public ::testing::WithParamInterface<TapCase> {};
 

@@ -85,7 +85,7 @@ public:
     static constexpr int IVY_CUT = 81;
     static constexpr int TELEPOD_AURA = 82;
     static constexpr int TELEPOD_SHAFT = 83;
-    static constexpr int CLOCK_SOLVED = 84;      // the chapel clocks line up
+    static constexpr int CLOCK_ADJUST = 84;      // a chapel clock is set one position on
     static constexpr int DOOR_OPEN = 85;
     static constexpr int LARGE_DOOR_OPEN = 86;
     static constexpr int PANEL_BUTTON = 87;      // a bridge-panel button
@@ -124,6 +124,7 @@ public:
     static constexpr int SNEEZE = 130;
     static constexpr int KAKO_JUMP = 131;
     static constexpr int CHAIR_SCRAPE = 132;
+    static constexpr int SEA_SURF = 133;         // the surf at the bridge's west end, every wave
     static constexpr int PLATE_SET_1 = 134;      // dinner plates set down, two variants
     static constexpr int PLATE_SET_2 = 135;
     static constexpr int TELEPOD_MARKER_SET = 137;
