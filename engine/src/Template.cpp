@@ -60,6 +60,8 @@ public:
         loading.pop_back();
         if (!root) return nullptr;
         for (Pending& p : pending_) SetFields(p);
+        // Settings an including file gives the included tree win over its own.
+        for (Pending& p : overrides_) SetFields(p);
         for (Pending& p : pending_) {
             self_ = p.object;
             file_root_ = p.file_root;
@@ -165,11 +167,17 @@ private:
         if (const Value* n = node.Get("name")) obj->name = n->scalar;
         ApplyTransform(node, *obj, *this);
         static const char* kKeys[] = {"name", "tag", "active", "position", "rotation", "scale",
-                                      "components", "children", "include"};
+                                      "components", "children", "include", "set"};
         for (const auto& [key, value] : node.map) {
             bool known = false;
             for (const char* k : kKeys) known = known || key == k;
             if (!known) Error(value, "unknown key '" + key + "' on an object");
+        }
+        if (const Value* set = node.Get("set")) {
+            if (node.Get("include"))
+                SetInIncluded(*set, *obj, file_root);
+            else
+                Error(*set, "set gives settings to an included template; this object includes none");
         }
         if (const Value* comps = node.Get("components")) {
             if (!comps->IsList()) Error(*comps, "components is a list");
@@ -210,6 +218,44 @@ private:
         pending_.push_back({raw, info, &c, &obj, file_root});
     }
 
+    // An include node's `set`: each key names a component of the included
+    // tree ("CLASS" on its root, "PATH:CLASS" below it), each value the
+    // fields to give it (and `enabled`). The values are read like the
+    // including file's own, paths from its root, after the included file's
+    // fields, so they win.
+    void SetInIncluded(const Value& set, SceneObject& included, SceneObject* file_root) {
+        if (!set.IsMap()) {
+            Error(set, "set is a map of CLASS or PATH:CLASS to fields");
+            return;
+        }
+        for (const auto& [key, fields] : set.map) {
+            const size_t colon = key.rfind(':');
+            const std::string path = colon == std::string::npos ? "" : key.substr(0, colon);
+            const std::string type = colon == std::string::npos ? key : key.substr(colon + 1);
+            SceneObject* target = path.empty() ? &included : included.Find(path);
+            if (!target) {
+                Error(fields, "no object at path '" + path + "' in the included template");
+                continue;
+            }
+            Component* component = nullptr;
+            for (const auto& c : target->components())
+                if (!component && c->Type() && c->Type()->name == type) component = c.get();
+            if (!component) {
+                Error(fields, "no " + type + " on '" + target->name + "' to set");
+                continue;
+            }
+            if (!fields.IsMap()) {
+                Error(fields, "the settings of a component are a map of fields");
+                continue;
+            }
+            if (const Value* en = fields.Get("enabled")) {
+                bool e = true;
+                if (ReadScalar(*en, e, *this)) component->enabled_ = e;
+            }
+            overrides_.push_back({component, component->type_, &fields, target, file_root});
+        }
+    }
+
     void SetFields(Pending& p) {
         self_ = p.object;
         file_root_ = p.file_root;
@@ -226,6 +272,7 @@ private:
 
     bool validating_;
     std::vector<Pending> pending_;
+    std::vector<Pending> overrides_;  // an including file's `set`, applied after pending_
     std::vector<TemplateRef> included_;
     SceneObject* self_ = nullptr;
     SceneObject* file_root_ = nullptr;

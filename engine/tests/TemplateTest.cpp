@@ -243,6 +243,74 @@ children:
     EXPECT_EQ(knob->GetComponent<TestDoor>()->opened_with, 4);
 }
 
+TEST_F(TemplateTest, SetGivesEachIncludeOfAPartItsOwnSettings) {
+    Write("murkhold/part", R"(name: Part
+components:
+  - type: TestRoom
+    count: 1
+    goDoor: Knob
+children:
+  - name: Knob
+    components:
+      - type: TestDoor
+      - type: TestRoom
+        count: 5
+)");
+    Write("murkhold/host", R"(name: Host
+components: [{type: TestDoor}]
+children:
+  - include: murkhold/part
+    name: West
+  - include: murkhold/part
+    name: East
+    set:
+      TestRoom: {count: 2, goDoor: West/Knob}
+      Knob:TestRoom: {enabled: false, onOpen: OnOpen(7)}
+)");
+    TemplateRef t = Template::Load("murkhold/host");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Validate(), std::vector<std::string>{});
+    SceneObject* host = Instantiate(t);
+    ASSERT_NE(host, nullptr);
+    auto* west = host->Find("West")->GetComponent<TestRoom>();
+    auto* east = host->Find("East")->GetComponent<TestRoom>();
+    auto* east_knob = host->Find("East/Knob")->GetComponent<TestRoom>();
+    EXPECT_EQ(west->count, 1) << "the part's own settings where nothing is set";
+    EXPECT_EQ(west->goDoor.get(), host->Find("West/Knob"));
+    EXPECT_EQ(east->count, 2);
+    EXPECT_EQ(east->goDoor.get(), host->Find("West/Knob")) << "a path of the including file";
+    EXPECT_EQ(host->Find("East")->GetComponents<TestRoom>().size(), 1u) << "set adds no component";
+    EXPECT_FALSE(east_knob->enabled());
+    EXPECT_EQ(east_knob->count, 5) << "fields not set keep the part's value";
+    east_knob->onOpen.Invoke();
+    EXPECT_EQ(host->GetComponent<TestDoor>()->opened_with, 7) << "a handler on the including file's root";
+
+    struct Case {
+        const char* set;
+        const char* expected;
+    } cases[] = {
+        {"{Nothing:TestRoom: {count: 1}}", "no object at path 'Nothing' in the included template"},
+        {"{Knob:TestSpawner: {}}", "no TestSpawner on 'Knob' to set"},
+        {"{TestRoom: {nofield: 1}}", "unknown field 'nofield' of TestRoom"},
+        {"{TestRoom: 3}", "the settings of a component are a map of fields"},
+        {"[TestRoom]", "set is a map of CLASS or PATH:CLASS to fields"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        Write("murkhold/bad_host",
+              std::string("name: Bad\nchildren:\n  - include: murkhold/part\n    set: ") + c.set + "\n");
+        Template::ClearCache();
+        TemplateRef bad = Template::Load("murkhold/bad_host");
+        ASSERT_NE(bad, nullptr);
+        std::vector<std::string> errors = bad->Validate();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.front().find(c.expected), std::string::npos) << errors.front();
+    }
+    EXPECT_NE(
+        ErrorsOf("name: A\nchildren: [{name: B, set: {TestRoom: {count: 1}}}]").front().find("includes none"),
+        std::string::npos);
+}
+
 TEST_F(TemplateTest, IncludeErrorsNameTheFileThatHasThem) {
     Write("murkhold/self", "name: Self\nchildren:\n  - include: murkhold/self\n");
     Write("murkhold/a", "name: A\nchildren:\n  - include: murkhold/b\n");

@@ -16,9 +16,15 @@
 //       name: Arrow                  # with its root renamed / moved
 //       position: [0, -4]
 //       components: [...]            # added to its root; written in this file
+//       set:                         # settings for components of the included tree
+//         TestRoom: {count: 2}               # a component of its root, by class
+//         Knob:TestDoor: {enabled: false}    # PATH:CLASS, a component below it
 //
 // Object paths in fields are relative to the root of the file they are in
-// ("Arrow/Up" reaches into the included tree from here).
+// ("Arrow/Up" reaches into the included tree from here). The fields under
+// `set` are written in the including file too: they are read after the
+// included file's own, so one shared part serves several stages, each with
+// its own settings.
 // Loading checks every class, field, path, handler and asset and reports an
 // error naming the file and the path inside it.
 #include <memory>
