@@ -10,6 +10,31 @@
 #include "StageTemplateManager.h"
 #include "engine/Reflect.h"
 #include "misc/AttPermissionRequest.h"
+#include "murk_b/1F/Ev_1f_ex.h"
+#include "murk_b/1F/Room_1f_3_ex.h"
+#include "murk_b/1F/Room_1f_4_ex.h"
+#include "murk_b/1F/_1f_bathroom_controller.h"
+#include "murk_b/1F/_1f_main_gate.h"
+#include "murk_b/1F/_1f_out_sensor_ex.h"
+#include "murk_b/1F/_1f_out_west_flowerpot.h"
+#include "murk_b/1F/_1f_outside_4_ex.h"
+#include "murk_b/1F/_1f_reception_ex.h"
+#include "murk_b/2F/Ev_2f_ex.h"
+#include "murk_b/2F/_2f_room_1_ex.h"
+#include "murk_b/2F/_2f_room_2_ex.h"
+#include "murk_b/2F/_2f_room_3_ex.h"
+#include "murk_b/2F/_2f_room_4_ex.h"
+#include "murk_b/3F/CsonLosting.h"
+#include "murk_b/3F/Ev_3f_ex.h"
+#include "murk_b/3F/EventBuzzsaw.h"
+#include "murk_b/3F/EventSewing.h"
+#include "murk_b/3F/GirlBuzzsaw.h"
+#include "murk_b/3F/Room_3f_1_ex.h"
+#include "murk_b/3F/Room_3f_2_ex.h"
+#include "murk_b/3F/Room_3f_3_ex.h"
+#include "murk_b/3F/Room_3f_4_ex.h"
+#include "murk_b/3F/TieController.h"
+#include "murk_b/4F/Ev_4f_ex.h"
 #include "murk_b/4F/GirlInCapsule.h"
 #include "murk_b/4F/JackClining.h"
 #include "murk_b/4F/Room_4f_1_ex.h"
@@ -71,30 +96,6 @@
 #include "murk_b/UI/UIGridLayout.h"
 #include "murk_b/UI/UILibrary.h"
 #include "murk_b/UI/UIScrollView.h"
-#include "murk_b/epilogue/BattleOmiyoBody.h"
-#include "murk_b/epilogue/CreditA_Controller.h"
-#include "murk_b/epilogue/CreditB_Controller.h"
-#include "murk_b/epilogue/CreditC_Controller.h"
-#include "murk_b/epilogue/CreditD_Controller.h"
-#include "murk_b/epilogue/CreditE_Controller.h"
-#include "murk_b/epilogue/CreditF_Controller.h"
-#include "murk_b/epilogue/DinnerBattle.h"
-#include "murk_b/epilogue/DinnerTable.h"
-#include "murk_b/epilogue/EpBreakSeal.h"
-#include "murk_b/epilogue/EpOmiyoDied.h"
-#include "murk_b/epilogue/EpServerRoom.h"
-#include "murk_b/epilogue/EpSnowEnd.h"
-#include "murk_b/epilogue/EpSnowLoad.h"
-#include "murk_b/epilogue/EpilogueOmiyoGun.h"
-#include "murk_b/epilogue/EpilogueTelepodError.h"
-#include "murk_b/epilogue/EventJackSnowload.h"
-#include "murk_b/epilogue/EventKumaWalk.h"
-#include "murk_b/epilogue/EventSatelliteNozzle.h"
-#include "murk_b/epilogue/GateBlowup.h"
-#include "murk_b/epilogue/KakoBridge.h"
-#include "murk_b/epilogue/KakoLastMoon.h"
-#include "murk_b/epilogue/KakoPursuit.h"
-#include "murk_b/epilogue/KakoWithTanaka.h"
 #include "murk_b/blair/BridgeBar.h"
 #include "murk_b/blair/BridgeFlagPanel.h"
 #include "murk_b/blair/BridgeWestEnd.h"
@@ -119,9 +120,36 @@
 #include "murk_b/blair/chapel_3f_2.h"
 #include "murk_b/blair/chapel_3f_3.h"
 #include "murk_b/blair/chapel_3f_out.h"
+#include "murk_b/common/EVCargoController.h"
+#include "murk_b/common/EvShutterController.h"
 #include "murk_b/common/TelepodController.h"
 #include "murk_b/common/TelepodIndicator.h"
 #include "murk_b/common/TowerDoorController.h"
+#include "murk_b/common/YagamiBody.h"
+#include "murk_b/epilogue/BattleOmiyoBody.h"
+#include "murk_b/epilogue/CreditA_Controller.h"
+#include "murk_b/epilogue/CreditB_Controller.h"
+#include "murk_b/epilogue/CreditC_Controller.h"
+#include "murk_b/epilogue/CreditD_Controller.h"
+#include "murk_b/epilogue/CreditE_Controller.h"
+#include "murk_b/epilogue/CreditF_Controller.h"
+#include "murk_b/epilogue/DinnerBattle.h"
+#include "murk_b/epilogue/DinnerTable.h"
+#include "murk_b/epilogue/EpBreakSeal.h"
+#include "murk_b/epilogue/EpOmiyoDied.h"
+#include "murk_b/epilogue/EpServerRoom.h"
+#include "murk_b/epilogue/EpSnowEnd.h"
+#include "murk_b/epilogue/EpSnowLoad.h"
+#include "murk_b/epilogue/EpilogueOmiyoGun.h"
+#include "murk_b/epilogue/EpilogueTelepodError.h"
+#include "murk_b/epilogue/EventJackSnowload.h"
+#include "murk_b/epilogue/EventKumaWalk.h"
+#include "murk_b/epilogue/EventSatelliteNozzle.h"
+#include "murk_b/epilogue/GateBlowup.h"
+#include "murk_b/epilogue/KakoBridge.h"
+#include "murk_b/epilogue/KakoLastMoon.h"
+#include "murk_b/epilogue/KakoPursuit.h"
+#include "murk_b/epilogue/KakoWithTanaka.h"
 #include "murk_b/mugen/AnotherLibrary.h"
 #include "murk_b/mugen/CyanTypeA.h"
 #include "murk_b/mugen/CyanTypeF.h"
@@ -213,7 +241,35 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::ItemTelepodMarker>("ItemTelepodMarker");
     r.Register<Quenmark::Murkhold::ItemTowerCutter>("ItemTowerCutter");
     r.Register<Quenmark::Murkhold::LockBarController>("LockBarController");
+    // script/murk_b/1F/
+    r.Register<Quenmark::Murkhold::Ev_1f_ex>("Ev_1f_ex");
+    r.Register<Quenmark::Murkhold::_1f_bathroom_controller>("_1f_bathroom_controller");
+    r.Register<Quenmark::Murkhold::Room_1f_3_ex>("Room_1f_3_ex");
+    r.Register<Quenmark::Murkhold::Room_1f_4_ex>("Room_1f_4_ex");
+    r.Register<Quenmark::Murkhold::_1f_reception_ex>("_1f_reception_ex");
+    r.Register<Quenmark::Murkhold::_1f_main_gate>("_1f_main_gate");
+    r.Register<Quenmark::Murkhold::_1f_out_sensor_ex>("_1f_out_sensor_ex");
+    r.Register<Quenmark::Murkhold::_1f_outside_4_ex>("_1f_outside_4_ex");
+    r.Register<Quenmark::Murkhold::_1f_out_west_flowerpot>("_1f_out_west_flowerpot");
+    // script/murk_b/2F/
+    r.Register<Quenmark::Murkhold::Ev_2f_ex>("Ev_2f_ex");
+    r.Register<Quenmark::Murkhold::_2f_room_1_ex>("_2f_room_1_ex");
+    r.Register<Quenmark::Murkhold::_2f_room_2_ex>("_2f_room_2_ex");
+    r.Register<Quenmark::Murkhold::_2f_room_3_ex>("_2f_room_3_ex");
+    r.Register<Quenmark::Murkhold::_2f_room_4_ex>("_2f_room_4_ex");
+    // script/murk_b/3F/
+    r.Register<Quenmark::Murkhold::Ev_3f_ex>("Ev_3f_ex");
+    r.Register<Quenmark::Murkhold::Room_3f_1_ex>("Room_3f_1_ex");
+    r.Register<Quenmark::Murkhold::Room_3f_2_ex>("Room_3f_2_ex");
+    r.Register<Quenmark::Murkhold::Room_3f_3_ex>("Room_3f_3_ex");
+    r.Register<Quenmark::Murkhold::Room_3f_4_ex>("Room_3f_4_ex");
+    r.Register<Quenmark::Murkhold::GirlBuzzsaw>("GirlBuzzsaw");
+    r.Register<Quenmark::Murkhold::EventBuzzsaw>("EventBuzzsaw");
+    r.Register<Quenmark::Murkhold::EventSewing>("EventSewing");
+    r.Register<Quenmark::Murkhold::TieController>("TieController");
+    r.Register<Quenmark::Murkhold::CsonLosting>("CsonLosting");
     // script/murk_b/4F/
+    r.Register<Quenmark::Murkhold::Ev_4f_ex>("Ev_4f_ex");
     r.Register<Quenmark::Murkhold::Room_4f_1_ex>("Room_4f_1_ex");
     r.Register<Quenmark::Murkhold::GirlInCapsule>("GirlInCapsule");
     r.Register<Quenmark::Murkhold::Room_4f_2_ex>("Room_4f_2_ex");
@@ -318,4 +374,7 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::TowerDoorController>("TowerDoorController");
     r.Register<Quenmark::Murkhold::TelepodController>("TelepodController");
     r.Register<Quenmark::Murkhold::TelepodIndicator>("TelepodIndicator");
+    r.Register<Quenmark::Murkhold::EvShutterController>("EvShutterController");
+    r.Register<Quenmark::Murkhold::EVCargoController>("EVCargoController");
+    r.Register<Quenmark::Murkhold::YagamiBody>("YagamiBody");
 }

@@ -21,6 +21,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
+#include "murk_b/3F/GirlBuzzsaw.h"
 #include "murk_b/Config.h"
 #include "murk_b/Item.h"
 #include "murk_b/Item/ItemCocklebur.h"
@@ -50,25 +51,13 @@
 #include "murk_b/UI/UIController.h"
 #include "murk_b/UserProfile.h"
 #include "murk_b/UserStatus.h"
+#include "murk_b/common/EvShutterController.h"
 #include "murk_b/misc/BookData.h"
 #include "murk_b/misc/SystemLang.h"
 
 namespace {
 
 using namespace Quenmark::Murkhold;
-
-// Stands in for the stage pieces pickups act on by name (the elevator
-// shutter, Rson's figure): counts the calls it gets.
-class StagePiece : public engine::Component {
-public:
-    int close_shutter = 0, extract_bomb = 0;
-    void CloseShutter() { ++close_shutter; }
-    void ExtractBomb() { ++extract_bomb; }
-    static void Reflect(engine::Binder& b) {
-        b.method("CloseShutter", &StagePiece::CloseShutter);
-        b.method("ExtractBomb", &StagePiece::ExtractBomb);
-    }
-};
 
 // Books of the items the cases pick up.
 constexpr const char* kBooks = R"(<data>
@@ -90,8 +79,6 @@ public:  // the case tables build their stages through the fixture
     void SetUp() override {
         HudTest::SetUp();
         if (HasFatalFailure()) return;
-        auto& registry = engine::ComponentRegistry::Instance();
-        if (!registry.Find("PickupTestStagePiece")) registry.Register<StagePiece>("PickupTestStagePiece");
         ASSERT_TRUE(BookData::Instance().LoadXml(kBooks));
         inv = InventoryController::Instance.get();
         ASSERT_NE(inv, nullptr);
@@ -114,11 +101,6 @@ public:  // the case tables build their stages through the fixture
         T* pickup = o->AddComponent<T>();
         pickup->item_id = item_id;
         return pickup;
-    }
-    engine::SceneObject* Piece(const char* name) {
-        engine::SceneObject* o = engine::SceneObject::Create(name, stage);
-        o->AddComponent<StagePiece>();
-        return o;
     }
     void Enter() {
         stage->SetActive(true);
@@ -348,13 +330,16 @@ TEST_F(Pickup, EachPickupChangesItsStageWhenTaken) {
         {"jammed cutter: the shutter is freed and closes",
          [](Pickup& t) {
              auto* p = t.Make<ItemJammedCutter>(Item::BOLT_CUTTER);
-             p->scShutter = t.Piece("Shutter");
+             engine::SceneObject* shutter = engine::SceneObject::Create("Shutter", t.stage);
+             auto* controller = shutter->AddComponent<EvShutterController>();
+             controller->goIndicator = engine::SceneObject::Create("Indicator", shutter);
+             p->scShutter = controller;
              return p;
          },
          [](Pickup& t) {
              EXPECT_FALSE(Status().item_jammed_ev);
              EXPECT_EQ(Status().chain_cutter_place, Config::CHAINCUTTER_PLACE_SLOT);
-             EXPECT_EQ(t.stage->Find("Shutter")->GetComponent<StagePiece>()->close_shutter, 1);
+             EXPECT_FALSE(t.stage->Find("Shutter/Indicator")->activeSelf()) << "the shutter closed";
          },
          true},
         {"screw box item: the cover closes",
@@ -483,7 +468,11 @@ TEST_F(Pickup, PullingTheBombOutLeavesRsonOneStep) {
         Status().girl_rson_hp = c.hp_before;
         stage->SetActive(false);
         ItemSmallBomb* bomb = Make<ItemSmallBomb>(Item::PLASTIC_BOMB);
-        engine::SceneObject* girl = Piece("Rson");
+        engine::SceneObject* girl = engine::SceneObject::Create("Rson", stage);
+        auto* figure = girl->AddComponent<GirlBuzzsaw>();
+        engine::SceneObject* splash = engine::SceneObject::Create("Splash", girl);
+        splash->AddComponent<engine::ParticleSystem>()->playOnAwake = false;
+        figure->goBlood_splash = splash;
         bomb->goGirl = girl;
         engine::Ref<ItemSmallBomb> ref(bomb);
         Enter();
@@ -492,7 +481,7 @@ TEST_F(Pickup, PullingTheBombOutLeavesRsonOneStep) {
         Answer("yes");
         EXPECT_EQ(Status().girl_rson_hp, c.hp_after);
         EXPECT_EQ(Sounds(), c.sounds);
-        EXPECT_EQ(girl->GetComponent<StagePiece>()->extract_bomb, 1);
+        EXPECT_TRUE(splash->GetComponent<engine::ParticleSystem>()->isPlaying()) << "her blood splashes";
         EXPECT_FALSE(ref);
         inv->slot_item = {};
     }
@@ -626,7 +615,8 @@ TEST_F(Pickup, TemplatesAreCheckedForTheItemAndTheStagePiecesAPickupCalls) {
     const Case cases[] = {
         {"sound",
          "name: S\ncomponents: [{type: ItemJammedCutter, item_id: 4, scShutter: Shutter}]\n"
-         "children: [{name: Shutter, components: [{type: PickupTestStagePiece}]}]",
+         "children: [{name: Shutter, components: [{type: EvShutterController, srShutter: [L, L, L, L]}]}, "
+         "{name: L, components: [{type: SpriteRenderer}]}]",
          ""},
         {"no item id", "name: S\ncomponents: [{type: ItemScissors}]", "item_id 0 is no item id"},
         {"past the last item id", "name: S\ncomponents: [{type: ItemScissors, item_id: 50}]",
@@ -634,10 +624,10 @@ TEST_F(Pickup, TemplatesAreCheckedForTheItemAndTheStagePiecesAPickupCalls) {
         {"a shutter that cannot close",
          "name: S\ncomponents: [{type: ItemJammedCutter, item_id: 4, scShutter: Shutter}]\n"
          "children: [{name: Shutter, components: [{type: SpriteRenderer}]}]",
-         "'Shutter' has no component with CloseShutter"},
+         "'Shutter' has no EvShutterController component"},
         {"a figure without the bomb",
          "name: S\ncomponents: [{type: ItemSmallBomb, item_id: 13, goGirl: Girl}]\nchildren: [{name: Girl}]",
-         "'Girl' has no component with ExtractBomb"},
+         "'Girl' has no GirlBuzzsaw"},
         {"an item outside the screw-key box",
          "name: S\ncomponents: [{type: ItemScrewBox, item_id: 7, scScrewBox: \"\"}]",
          "has no ScrewKeyBox component"},

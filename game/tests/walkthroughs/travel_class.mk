@@ -15,7 +15,8 @@ expect stage == Rooftop_1_ex
 expect stage == 33
 expect status.step_count == 5
 
-# The weight lies on the alternator's stage (34).
-travel ItemWeight
+# The alternator's stage (34), by its script. (The weight is no class to
+# travel by: it lies in the west flower bed (41) as well.)
+travel RoofTop_4_ex
 expect stage == RoofTop_4_ex
 expect status.step_count == 7

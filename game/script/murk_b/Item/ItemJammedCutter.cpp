@@ -2,6 +2,7 @@
 
 #include "murk_b/Config.h"
 #include "murk_b/UserStatus.h"
+#include "murk_b/common/EvShutterController.h"
 
 namespace Quenmark::Murkhold {
 
@@ -9,12 +10,7 @@ void ItemJammedCutter::OnAcquire() {
     Remove();
     Progress().item_jammed_ev = false;
     Progress().chain_cutter_place = Config::CHAINCUTTER_PLACE_SLOT;
-    CallOn(scShutter.get(), "CloseShutter");
-}
-
-void ItemJammedCutter::Validate(engine::BindContext& ctx) {
-    ItemController::Validate(ctx);
-    ValidateCall(ctx, scShutter.get(), "scShutter", "CloseShutter");
+    if (EvShutterController* shutter = scShutter.get()) shutter->CloseShutter();
 }
 
 void ItemJammedCutter::Reflect(engine::Binder& b) {

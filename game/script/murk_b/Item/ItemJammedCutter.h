@@ -6,13 +6,14 @@
 
 namespace Quenmark::Murkhold {
 
+class EvShutterController;
+
 class ItemJammedCutter : public ItemController {
 public:
-    // The hall's elevator shutter (EvShutterController); CloseShutter is called on it.
-    engine::Ref<engine::SceneObject> scShutter;
+    // The hall's elevator shutter; it closes once the cutter is out.
+    engine::Ref<EvShutterController> scShutter;
 
     void OnAcquire() override;
-    void Validate(engine::BindContext& ctx) override;
     static void Reflect(engine::Binder& b);
 };
 

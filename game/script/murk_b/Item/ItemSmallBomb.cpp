@@ -1,12 +1,22 @@
 #include "murk_b/Item/ItemSmallBomb.h"
 
+#include "murk_b/3F/GirlBuzzsaw.h"
 #include "murk_b/SoundId.h"
 #include "murk_b/UserStatus.h"
 
 namespace Quenmark::Murkhold {
 
+namespace {
+
+GirlBuzzsaw* FigureOf(const engine::Ref<engine::SceneObject>& girl) {
+    engine::SceneObject* o = girl.get();
+    return o ? o->GetComponent<GirlBuzzsaw>() : nullptr;
+}
+
+}  // namespace
+
 void ItemSmallBomb::OnAcquire() {
-    CallOn(goGirl.get(), "ExtractBomb");
+    if (GirlBuzzsaw* rson = FigureOf(goGirl)) rson->ExtractBomb();
     PlaySound(SoundId::BOMB_PULLED_OUT);
     // Pulling the bomb out of her opened body leaves Rson one step to live.
     UserStatus& status = Progress();
@@ -19,7 +29,10 @@ void ItemSmallBomb::OnAcquire() {
 
 void ItemSmallBomb::Validate(engine::BindContext& ctx) {
     ItemController::Validate(ctx);
-    ValidateCall(ctx, goGirl.get(), "goGirl", "ExtractBomb");
+    if (!goGirl || FigureOf(goGirl)) return;
+    engine::Value at;
+    at.where = ctx.Self().Path() + ": goGirl";
+    ctx.Error(at, "'" + goGirl->name + "' has no GirlBuzzsaw");
 }
 
 void ItemSmallBomb::Reflect(engine::Binder& b) {

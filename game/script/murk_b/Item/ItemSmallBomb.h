@@ -8,7 +8,7 @@ namespace Quenmark::Murkhold {
 
 class ItemSmallBomb : public ItemController {
 public:
-    // Rson's figure (GirlBuzzsaw); ExtractBomb is called on it.
+    // Rson's figure: the object carrying GirlBuzzsaw.
     engine::Ref<engine::SceneObject> goGirl;
 
     void OnAcquire() override;
