@@ -83,8 +83,9 @@ TEST_F(FirstFloor, TheTeacherIsFreedByAnyCutOfEachSide) {
         EXPECT_FALSE(Shown(StageScript<Room_1f_4_ex>()->goSensei));
         // Only the handsaw is used up.
         EXPECT_EQ(s.item_status[Item::HANDSAW], c.right.item == Item::HANDSAW ? 2 : 0);
-        for (int kept : {Item::GARDEN_SCISSORS, Item::BOLT_CUTTER})
+        for (int kept : {Item::GARDEN_SCISSORS, Item::BOLT_CUTTER}) {
             if (kept == c.left.item || kept == c.right.item) EXPECT_EQ(s.item_status[kept], 1);
+        }
     }
 }
 
