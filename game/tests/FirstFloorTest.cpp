@@ -84,7 +84,8 @@ TEST_F(FirstFloor, TheTeacherIsFreedByAnyCutOfEachSide) {
         // Only the handsaw is used up.
         EXPECT_EQ(s.item_status[Item::HANDSAW], c.right.item == Item::HANDSAW ? 2 : 0);
         for (int kept : {Item::GARDEN_SCISSORS, Item::BOLT_CUTTER}) {
-            if (kept == c.left.item || kept == c.right.item) EXPECT_EQ(s.item_status[kept], 1);
+            const bool used = kept == c.left.item || kept == c.right.item;
+            EXPECT_EQ(s.item_status[kept], used ? 1 : 0) << kept;
         }
     }
 }
