@@ -1,6 +1,5 @@
 #include "murk_b/1F/_1f_bathroom_controller.h"
 
-#include "engine/BoxCollider2D.h"
 #include "engine/Ease.h"
 #include "engine/Tweens.h"
 #include "murk_b/Item.h"
@@ -36,10 +35,7 @@ void _1f_bathroom_controller::LayoutBath() {
     // Most of the flies have gone to the teacher: the hair can be reached.
     Show(goFlybugs_thin, true);
     LoopSound::PlayFade(&AudioManager::scLoop_flybugs, FLIES_FADE_TIME, 0, FLIES_VOLUME_THIN);
-    if (status.IsAcquisitionItem(Item::WOMENS_HAIR)) return;
-    engine::SceneObject* hair = goItemHair.get();
-    if (auto* collider = hair ? hair->GetComponent<engine::BoxCollider2D>() : nullptr)
-        collider->SetEnabled(true);
+    if (!status.IsAcquisitionItem(Item::WOMENS_HAIR)) EnableCollider(goItemHair, true);
 }
 
 void _1f_bathroom_controller::OnClickLightSocket() {

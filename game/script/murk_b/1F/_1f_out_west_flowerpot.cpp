@@ -1,6 +1,5 @@
 #include "murk_b/1F/_1f_out_west_flowerpot.h"
 
-#include "engine/BoxCollider2D.h"
 #include "murk_b/Item.h"
 #include "murk_b/SoundId.h"
 #include "murk_b/UserStatus.h"
@@ -18,9 +17,7 @@ void _1f_out_west_flowerpot::Start() {
 // The stone is gone: the weight inside can be picked up.
 void _1f_out_west_flowerpot::OpenStone() {
     Show(goMiningTarget, false);
-    engine::SceneObject* weight = goItemWeight.get();
-    if (auto* collider = weight ? weight->GetComponent<engine::BoxCollider2D>() : nullptr)
-        collider->SetEnabled(true);
+    EnableCollider(goItemWeight, true);
 }
 
 void _1f_out_west_flowerpot::OnClickMining() {

@@ -8,15 +8,6 @@
 
 namespace Quenmark::Murkhold {
 
-namespace {
-
-GirlBuzzsaw* FigureOf(const engine::Ref<engine::SceneObject>& girl) {
-    engine::SceneObject* o = girl.get();
-    return o ? o->GetComponent<GirlBuzzsaw>() : nullptr;
-}
-
-}  // namespace
-
 void EventBuzzsaw::OnSawDown() {
     PlaySound(SoundId::BUZZSAW_DROP);
     PlaySound(SoundId::FLESH_CUT);
@@ -28,12 +19,12 @@ void EventBuzzsaw::OnSawBlood() {
 }
 
 void EventBuzzsaw::OnSawBite() {
-    if (GirlBuzzsaw* figure = FigureOf(goGirl)) figure->SetBodySprite();
+    if (GirlBuzzsaw* figure = GirlBuzzsaw::Of(goGirl)) figure->SetBodySprite();
     if (goGirl) engine::Tweens::ShakePosition(goGirl, BITE_SHAKE_TIME, 1, 10, 90, false, true);
 }
 
 void EventBuzzsaw::OnSawUp() {
-    if (GirlBuzzsaw* figure = FigureOf(goGirl)) figure->SpewBloodStart();
+    if (GirlBuzzsaw* figure = GirlBuzzsaw::Of(goGirl)) figure->SpewBloodStart();
 }
 
 void EventBuzzsaw::Reflect(engine::Binder& b) {

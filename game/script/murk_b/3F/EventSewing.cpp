@@ -19,8 +19,7 @@ void EventSewing::Event_Finished() {
         Show(goGiri_free, true);
         return;
     }
-    engine::SceneObject* bind = goGiri_bind.get();
-    if (auto* figure = bind ? bind->GetComponent<GirlBuzzsaw>() : nullptr) {
+    if (GirlBuzzsaw* figure = GirlBuzzsaw::Of(goGiri_bind)) {
         figure->SplashBloodStop();
         figure->SetBodySprite();
     }

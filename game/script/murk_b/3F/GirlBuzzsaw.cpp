@@ -39,6 +39,11 @@ bool RsonDead() {
 
 }  // namespace
 
+GirlBuzzsaw* GirlBuzzsaw::Of(const engine::Ref<engine::SceneObject>& figure) {
+    engine::SceneObject* o = figure.get();
+    return o ? o->GetComponent<GirlBuzzsaw>() : nullptr;
+}
+
 void GirlBuzzsaw::Start() {
     const UserStatus& status = Progress();
     // She bleeds from the cut until sutured, unless her ribs stand open

@@ -35,6 +35,10 @@ public:
     std::vector<engine::SpriteRef> spGirlBody_Base;
     std::vector<engine::SpriteRef> spGirlBody_Half;
 
+    // The figure on the object (the saw, the suture and the bomb reach her
+    // through their references to it); null without one.
+    static GirlBuzzsaw* Of(const engine::Ref<engine::SceneObject>& figure);
+
     void SetBodySprite();
     void SpewBloodStart();
     void SpewBloodStop();

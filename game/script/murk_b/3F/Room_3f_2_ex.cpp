@@ -136,7 +136,7 @@ void Room_3f_2_ex::UnlockTrap() {
     engine::Tweens::DelayedCall(UNLOCK_DELAY, [self] {
         if (!self) return;
         if (auto* tie = ComponentOf<TieController>(self->goTie)) tie->ReleaseTie();
-        if (auto* rson = ComponentOf<GirlBuzzsaw>(self->goGirl)) rson->SetBodySprite();
+        if (auto* rson = GirlBuzzsaw::Of(self->goGirl)) rson->SetBodySprite();
         const UserStatus& status = Progress();
         if (!status.buzzsaw_cut_body) {
             // Unharmed, she climbs off the table.
@@ -153,7 +153,7 @@ void Room_3f_2_ex::UnlockTrap() {
 void Room_3f_2_ex::OnClickGirl() {
     UserStatus& status = Progress();
     if (!status.buzzsaw_cut_body) return;
-    auto* rson = ComponentOf<GirlBuzzsaw>(goGirl);
+    auto* rson = GirlBuzzsaw::Of(goGirl);
     const int item = SelectedItem();
     if (item == Item::RIB_SPREADER && !status.girl_rson_repair) {
         status.use_forceps = true;

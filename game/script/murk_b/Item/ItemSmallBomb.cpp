@@ -6,17 +6,8 @@
 
 namespace Quenmark::Murkhold {
 
-namespace {
-
-GirlBuzzsaw* FigureOf(const engine::Ref<engine::SceneObject>& girl) {
-    engine::SceneObject* o = girl.get();
-    return o ? o->GetComponent<GirlBuzzsaw>() : nullptr;
-}
-
-}  // namespace
-
 void ItemSmallBomb::OnAcquire() {
-    if (GirlBuzzsaw* rson = FigureOf(goGirl)) rson->ExtractBomb();
+    if (GirlBuzzsaw* rson = GirlBuzzsaw::Of(goGirl)) rson->ExtractBomb();
     PlaySound(SoundId::BOMB_PULLED_OUT);
     // Pulling the bomb out of her opened body leaves Rson one step to live.
     UserStatus& status = Progress();
@@ -29,7 +20,7 @@ void ItemSmallBomb::OnAcquire() {
 
 void ItemSmallBomb::Validate(engine::BindContext& ctx) {
     ItemController::Validate(ctx);
-    if (!goGirl || FigureOf(goGirl)) return;
+    if (!goGirl || GirlBuzzsaw::Of(goGirl)) return;
     engine::Value at;
     at.where = ctx.Self().Path() + ": goGirl";
     ctx.Error(at, "'" + goGirl->name + "' has no GirlBuzzsaw");
