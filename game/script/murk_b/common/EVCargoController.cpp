@@ -61,8 +61,11 @@ void EVCargoController::MoveCargo(int from_level, int to_level) {
     if (from_level == to_level) return;
     PlaceAt(from_level < to_level ? cargo_pos_below : cargo_pos_above);
     engine::Tweens::MoveY(&gameObject(), cargo_pos_normal, CARGO_MOVE_TIME);
-    // The car has left the floor below: Yagami rides up past this shutter.
+    // Whoever is on the roof rides up out of this hall's view, and no longer
+    // rattles its shutter.
     is_shake = false;
+    Show(goYagami, false);
+    Show(goYagami_body, false);
 }
 
 void EVCargoController::Update() {
