@@ -40,6 +40,10 @@ const std::vector<CommandInfo>& CommandTable::All() {
         {K::Expect, "expect", "expect PATH OP VALUE",
          "check a path; OP one of == != < <= > >=", "expect stage == 32"},
         {K::Dump, "dump", "dump", "print the state as JSON", "dump"},
+        {K::Play, "play", "play FILE",
+         "play the commands of another script file here (a path from this script's folder): a stretch "
+         "that several scripts share",
+         "play roads/opening.mk", true},
     };
     return commands;
 }

@@ -55,6 +55,10 @@ int RunTextMode(ScriptRunnerOptions options, std::istream& in, std::ostream& out
             out << "restart is for scripts; quit and start the game again instead\n";
             continue;
         }
+        if (command->kind == ScriptCommand::Kind::Play) {
+            out << "play is for scripts; run the file with murkhold run instead\n";
+            continue;
+        }
         std::fflush(stdout);
         if (!runner.Execute(*command)) {
             out << runner.error() << "\n";

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -571,6 +572,10 @@ bool ParseArguments(const CommandInfo& info, std::string_view rest, ScriptComman
             return ParseSet(rest, c, message);
         case K::Expect:
             return ParseExpect(rest, c, message);
+        case K::Play:
+            if (!needs_one("a script file")) return false;
+            c.word = std::string(rest);
+            return true;
     }
     return false;
 }
@@ -705,7 +710,13 @@ bool ParseScript(std::string_view text, const std::string& file, Script& out, st
     return true;
 }
 
-bool LoadScript(const std::string& path, Script& out, std::string* error) {
+namespace {
+
+// Deep enough for parts that play parts; a file that plays itself, at any
+// remove, runs into it.
+constexpr int kMaxPlayDepth = 8;
+
+bool LoadScriptAt(const std::string& path, int depth, Script& out, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = path + ": cannot read the script";
@@ -713,7 +724,39 @@ bool LoadScript(const std::string& path, Script& out, std::string* error) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseScript(text.str(), path, out, error);
+    Script read;
+    if (!ParseScript(text.str(), path, read, error)) return false;
+    out.file = path;
+    out.commands.clear();
+    for (ScriptCommand& c : read.commands) {
+        if (c.kind != ScriptCommand::Kind::Play) {
+            out.commands.push_back(std::move(c));
+            continue;
+        }
+        if (depth >= kMaxPlayDepth) {
+            if (error)
+                *error = c.Where() + ": play nests more than " + std::to_string(kMaxPlayDepth) +
+                         " files deep (does a file play itself?)";
+            return false;
+        }
+        const std::filesystem::path part(c.word);
+        const std::string part_path =
+            part.is_absolute() ? c.word : (std::filesystem::path(path).parent_path() / part).string();
+        Script played;
+        std::string why;
+        if (!LoadScriptAt(part_path, depth + 1, played, &why)) {
+            if (error) *error = c.Where() + ": " + why;
+            return false;
+        }
+        for (ScriptCommand& p : played.commands) out.commands.push_back(std::move(p));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LoadScript(const std::string& path, Script& out, std::string* error) {
+    return LoadScriptAt(path, 0, out, error);
 }
 
 int ParseItemName(std::string_view name) {

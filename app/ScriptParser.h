@@ -58,6 +58,7 @@ struct ScriptCommand {
         Set,
         Expect,
         Dump,
+        Play,
     };
     Kind kind = Kind::Dump;
     std::string file;
@@ -72,7 +73,8 @@ struct ScriptCommand {
     int item = 0;       // Pick, Use: the item id
     int number = 0;     // Select (slot 1..4), Travel (stage id; 0 for a class), Frames (count)
     float seconds = 0;  // Wait; WaitUntil: the most it waits
-    // Answer: yes / no / ok; Arrow: left / right / up / down; Travel: the class name.
+    // Answer: yes / no / ok; Arrow: left / right / up / down; Travel: the class
+    // name; Play: the script file as written.
     std::string word;
 
     // Expect, WaitUntil, Set: the path, split into its root ("status", "stage", "played"),
@@ -102,6 +104,9 @@ bool ParseLine(std::string_view text, const std::string& file, int line, std::op
 // A whole script. Stops at the first bad line.
 bool ParseScript(std::string_view text, const std::string& file, Script& out, std::string* error);
 // Reads and parses a file; a file that cannot be read is an error naming it.
+// Each `play FILE` line is replaced by the commands of that file (a path from
+// the folder of the file that plays it), which keep their own file and line
+// for messages; a file played inside itself is an error.
 bool LoadScript(const std::string& path, Script& out, std::string* error);
 
 // The item id of a name ("MATTRESS", as the Item constants spell it) or of a

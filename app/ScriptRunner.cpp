@@ -388,6 +388,9 @@ bool ScriptRunner::ExecuteCommand(const ScriptCommand& c) {
             std::fprintf(options_.out, "%s\n", DumpJson().c_str());
             std::fflush(options_.out);
             return true;
+        case K::Play:
+            // Loading a script file puts the played file's commands in its place.
+            return Fail(c, "play is for script files: the played file's commands are read with the script");
     }
     return Fail(c, "unknown command");
 }
@@ -693,7 +696,8 @@ bool ScriptRunner::DoCloseAd(const ScriptCommand& c) {
             return AfterAction(c);
         }
         if (n >= options_.frame_budget)
-            return Fail(c, "the ad's close control took no taps within " + std::to_string(options_.frame_budget) +
+            return Fail(c, "the ad's close control took no taps within " +
+                               std::to_string(options_.frame_budget) +
                                " frames (is the ad served by the house ads?)");
         Frame();
     }

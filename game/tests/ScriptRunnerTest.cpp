@@ -4,9 +4,12 @@
 // state it needs (an ending's game-over screen, a check in mid-fade).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "CommandTable.h"
 #include "ExpectPathTable.h"
@@ -190,7 +193,7 @@ TEST(ScriptRunner, HandlerArgumentsMatchTheBoundOnes) {
 // finds commands and checks paths there: each kind has one row, and the
 // example each row gives parses into that row.
 TEST(ScriptRunner, EveryCommandAndPathHasOneRowWhoseExampleParses) {
-    for (int k = 0; k <= static_cast<int>(K::Dump); ++k) {
+    for (int k = 0; k <= static_cast<int>(K::Play); ++k) {
         int rows = 0;
         for (const murkhold_app::CommandInfo& c : murkhold_app::CommandTable::All()) rows += c.kind == K(k);
         EXPECT_EQ(rows, 1) << "command kind " << k;
@@ -295,6 +298,48 @@ TEST(ScriptRunner, AScriptStopsAtItsFirstBadLineAndCountsEveryLine) {
 
     EXPECT_FALSE(murkhold_app::LoadScript("/nonexistent/walk.mk", script, &error));
     EXPECT_NE(error.find("/nonexistent/walk.mk"), std::string::npos) << error;
+}
+
+// `play FILE` puts the commands of another file in its place, from the folder
+// of the file that plays it; a fault inside names the played file's line and
+// the line that played it.
+TEST(ScriptRunner, PlayPutsThePlayedFilesCommandsInItsPlace) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("murkhold_play_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir / "roads");
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    };
+    write("roads/part.mk", "tap OnButtonClose\n# the roof\narrow left\n");
+    write("roads/outer.mk", "play part.mk\nwait 1\n");
+    write("roads/bad.mk", "new-game\nbogus\n");
+    const std::string walk = write("walk.mk", "new-game\nplay roads/outer.mk\nexpect stage == 33\n");
+    const std::string missing = write("missing.mk", "new-game\nplay nowhere.mk\n");
+    const std::string broken = write("broken.mk", "play roads/bad.mk\n");
+    const std::string self = write("self.mk", "new-game\nplay self.mk\n");
+
+    Script script;
+    std::string error;
+    ASSERT_TRUE(murkhold_app::LoadScript(walk, script, &error)) << error;
+    std::vector<K> kinds;
+    for (const ScriptCommand& c : script.commands) kinds.push_back(c.kind);
+    EXPECT_EQ(kinds, (std::vector<K>{K::NewGame, K::Tap, K::Arrow, K::Wait, K::Expect}));
+    EXPECT_EQ(script.commands[2].Where(), (dir / "roads" / "part.mk").string() + ":3");
+    EXPECT_EQ(script.commands[3].Where(), (dir / "roads" / "outer.mk").string() + ":2");
+    EXPECT_EQ(script.commands[4].Where(), walk + ":3");
+
+    const std::pair<std::string, std::string> faults[] = {
+        {missing, missing + ":2: " + (dir / "nowhere.mk").string() + ": cannot read the script"},
+        {broken, broken + ":1: " + (dir / "roads" / "bad.mk").string() + ":2: unknown command \"bogus\""},
+        {self, "play nests more than 8 files deep"},
+    };
+    for (const auto& [file, says] : faults) {
+        EXPECT_FALSE(murkhold_app::LoadScript(file, script, &error)) << file;
+        EXPECT_NE(error.find(says), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 // --- The runner against the real game -------------------------------------
