@@ -16,26 +16,9 @@ continue
 expect stage == DinnerTable
 wait-until stage == DinnerBattle 30
 
-# The pose comes when the sword's charge is full; SPECIAL then strikes.
-wait-until anim(Base/Omiyo) == waza 16
-tap OnClickSpecial
-expect played(146) == 1
-wait-until anim(Base/Omiyo) == waza 12
-tap OnClickSpecial
-expect played(146) == 1
-wait-until anim(Base/Omiyo) == waza 12
-tap OnClickSpecial
-expect played(146) == 1
-
-# Credits roll C leads on to Kako with Tanaka.
-wait-until stage == KakoWithTanaka 60
-wait-until ended == 6 14
-expect config.ending_achievement[6] == true
-expect config.extra_shelf_status == [1,0,0,0]
-wait-until stage == EpBreakSeal 3
-wait 3.5
-expect played(147) == 1
-expect config.release_ex_library == 1
+# The three specials in Omiyo's poses win; credits roll C leads on to Kako
+# with Tanaka, and the seal breaks.
+play roads/battle_won.mk
 expect ended == 6
 
 tap OnClickGameOver
