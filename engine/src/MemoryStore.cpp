@@ -2,46 +2,61 @@
 // game runs on until a front end installs the file store. It follows the same
 // rules as the file store: a key holds either an integer or a string, and
 // reading it as the other kind gives the caller's default.
-#include <map>
-#include <variant>
-
-#include "engine/KeyValueStore.h"
+#include "MemoryStore.h"
 
 namespace engine {
 
-namespace {
+int MemoryStore::GetInt(const std::string& key, int default_value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return default_value;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : default_value;
+}
 
-class MemoryStore final : public KeyValueStore {
-public:
-    int GetInt(const std::string& key, int default_value) override {
-        auto it = values_.find(key);
-        if (it == values_.end()) return default_value;
-        const int* value = std::get_if<int>(&it->second);
-        return value ? *value : default_value;
-    }
+void MemoryStore::SetInt(const std::string& key, int value) {
+    values_[key] = value;
+    NoteWrite(key);
+}
 
-    void SetInt(const std::string& key, int value) override { values_[key] = value; }
+std::string MemoryStore::GetString(const std::string& key, const std::string& default_value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return default_value;
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : default_value;
+}
 
-    std::string GetString(const std::string& key, const std::string& default_value) override {
-        auto it = values_.find(key);
-        if (it == values_.end()) return default_value;
-        const std::string* value = std::get_if<std::string>(&it->second);
-        return value ? *value : default_value;
-    }
+void MemoryStore::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    NoteWrite(key);
+}
 
-    void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+bool MemoryStore::HasKey(const std::string& key) { return values_.count(key) != 0; }
 
-    bool HasKey(const std::string& key) override { return values_.count(key) != 0; }
+void MemoryStore::DeleteKey(const std::string& key) {
+    values_.erase(key);
+    NoteWrite(key);
+}
 
-    void DeleteKey(const std::string& key) override { values_.erase(key); }
+void MemoryStore::DeleteAll() {
+    values_.clear();
+    NoteWrite("");
+}
 
-    void DeleteAll() override { values_.clear(); }
+std::vector<std::string> MemoryStore::Keys(const std::string& prefix) {
+    std::vector<std::string> keys;
+    for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it)
+        keys.push_back(it->first);
+    return keys;
+}
 
-private:
-    std::map<std::string, std::variant<int, std::string>> values_;
-};
+void MemoryStore::StandInFor(const std::filesystem::path& folder, const std::string& problem) {
+    stand_in_ = true;
+    StartUnkept(folder, problem);
+}
 
-}  // namespace
+void MemoryStore::NoteWrite(const std::string& key) {
+    if (stand_in_) NoteFailedWrite(key, status_.problem.empty() ? "the store is not open" : status_.problem);
+}
 
 std::unique_ptr<KeyValueStore> MakeMemoryStore() { return std::make_unique<MemoryStore>(); }
 

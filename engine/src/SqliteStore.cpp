@@ -1,21 +1,10 @@
-// The key–value store in one SQLite file: the player's saves and settings.
-//
-// One table, one row per key. A key holds either an integer or a string (the
-// `kind` column says which), so reading a string key as an integer gives the
-// caller's default, never a conversion of the text. Every write is its own
-// transaction, committed before the call returns (WAL journal, synchronous
-// FULL), so a crash or a killed app loses at most the write in progress.
-// Keys and values only ever reach SQL as bound parameters.
-//
-// A file that is not a store (not a database, damaged, or of another shape) is
-// moved aside to "<file>.damaged-<n>" rather than deleted, so a player's saves
-// can still be rescued by hand, and the game starts with an empty store.
-#include <sqlite3.h>
+#include "SqliteStore.h"
 
+#include <chrono>
 #include <climits>
 #include <system_error>
+#include <thread>
 
-#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -30,272 +19,331 @@ constexpr const char* kSchema =
     " text_value TEXT"
     ") WITHOUT ROWID";
 
-// Side files SQLite keeps beside the database; they belong to it and move with it.
-constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
-
-enum class OpenOutcome { Ok, Damaged, Failed };
+// How long a new store waits for another process to let go of the file.
+constexpr int kBusyMilliseconds = 2000;
+constexpr int kRetryMilliseconds = 20;
 
 bool IsDamageCode(int rc) {
-    int primary = rc & 0xff;
+    const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-class SqliteStore final : public KeyValueStore {
-public:
-    explicit SqliteStore(std::filesystem::path file) : file_(std::move(file)) {}
+bool IsBusyCode(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
-    ~SqliteStore() override { Close(); }
+uintmax_t SideFileSize(const std::filesystem::path& file, const char* suffix) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(file.string() + suffix, ec);
+    return ec ? 0 : size;
+}
 
-    // Opens the file and checks it is a sound store; on failure everything is
-    // closed again and `message` says why.
-    OpenOutcome Open(std::string& message) {
-        int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) return Fail(rc, message);
-        sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 2000);
-
-        // Reading the header and every page: a file of garbage fails here with
-        // "not a database", a damaged one reports what is wrong.
-        std::string check;
-        rc = QueryText("PRAGMA quick_check", check);
-        if (rc != SQLITE_OK) return Fail(rc, message);
-        if (check != "ok") {
-            message = "integrity check failed: " + check;
-            Close();
-            return OpenOutcome::Damaged;
+// The file as an SQLite URI, so that read-only opening can be asked for.
+std::string FileUri(const std::filesystem::path& file, const char* query) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : std::filesystem::absolute(file).string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            uri.push_back('%');
+            uri.push_back(kHex[c >> 4]);
+            uri.push_back(kHex[c & 15]);
         }
+    }
+    return uri + "?" + query;
+}
 
-        std::string mode;
-        rc = QueryText("PRAGMA journal_mode=WAL", mode);
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    // With its length, so text with NUL bytes is stored whole.
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (!text) return {};
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+// Leaves a statement reset and unbound however the call ends.
+struct Reset {
+    sqlite3_stmt* statement;
+    explicit Reset(sqlite3_stmt* s) : statement(s) {}
+    ~Reset() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) { status_.folder = file_.parent_path(); }
+
+SqliteStore::~SqliteStore() { Close(); }
+
+SqliteStore::OpenOutcome SqliteStore::Open(Mode mode, std::string& message) {
+    OpenOutcome outcome = OpenConnection(mode, message);
+    if (outcome != OpenOutcome::Ok) return outcome;
+
+    // Reading the header and every page: a file of garbage fails here with
+    // "not a database", a damaged one reports what is wrong.
+    std::string check;
+    int rc = QueryText("PRAGMA quick_check", check);
+    if (rc != SQLITE_OK) return Fail(rc, message);
+    if (check != "ok") {
+        message = "integrity check failed: " + check;
+        Close();
+        return OpenOutcome::Damaged;
+    }
+    if (mode == Mode::ReadWrite) {
+        // SQLite opens a file it may not write read-only without a word; the
+        // caller then opens it read-only on purpose, without the journal
+        // switch that would fail.
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            message = "the file is read-only";
+            Close();
+            return OpenOutcome::Failed;
+        }
+        std::string journal;
+        rc = SwitchToWriteAheadLog(journal);
         if (rc != SQLITE_OK) return Fail(rc, message);
-        if (mode != "wal") Log::Info("Key-value store " + file_.string() + " runs in journal mode " + mode);
+        if (journal != "wal") Log::Info("Key-value store " + file_.string() + " runs in journal mode " + journal);
         rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, message);
         rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, message);
-
-        // A table named prefs of another shape fails to prepare here: the file
-        // is some other database and is not ours to write into.
-        const std::pair<sqlite3_stmt**, const char*> statements[] = {
-            {&get_, "SELECT kind, int_value, text_value FROM prefs WHERE key = ?1"},
-            {&set_, "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)"},
-            {&has_, "SELECT 1 FROM prefs WHERE key = ?1"},
-            {&delete_, "DELETE FROM prefs WHERE key = ?1"},
-            {&delete_all_, "DELETE FROM prefs"},
-        };
-        for (auto [target, sql] : statements) {
-            rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, target, nullptr);
-            if (rc != SQLITE_OK) {
-                bool foreign = (rc & 0xff) == SQLITE_ERROR;
-                Fail(rc, message);
-                if (foreign) message = "not a key-value store (" + message + ")";
-                return foreign ? OpenOutcome::Damaged : OpenOutcome::Failed;
-            }
-        }
-        return OpenOutcome::Ok;
     }
-
-    int GetInt(const std::string& key, int default_value) override {
-        Row row;
-        if (!Read(key, row) || row.kind != "int") return default_value;
-        // Only SetInt writes this column; a value edited in by hand beyond
-        // the int range is clamped rather than wrapped.
-        if (row.int_value > INT_MAX) return INT_MAX;
-        if (row.int_value < INT_MIN) return INT_MIN;
-        return static_cast<int>(row.int_value);
-    }
-
-    void SetInt(const std::string& key, int value) override {
-        Reset reset(set_);
-        BindText(set_, 1, key);
-        BindText(set_, 2, "int");
-        sqlite3_bind_int64(set_, 3, value);
-        sqlite3_bind_null(set_, 4);
-        StepWrite(set_, "write", key);
-    }
-
-    std::string GetString(const std::string& key, const std::string& default_value) override {
-        Row row;
-        if (!Read(key, row) || row.kind != "string") return default_value;
-        return row.text_value;
-    }
-
-    void SetString(const std::string& key, const std::string& value) override {
-        Reset reset(set_);
-        BindText(set_, 1, key);
-        BindText(set_, 2, "string");
-        sqlite3_bind_null(set_, 3);
-        BindText(set_, 4, value);
-        StepWrite(set_, "write", key);
-    }
-
-    bool HasKey(const std::string& key) override {
-        Reset reset(has_);
-        BindText(has_, 1, key);
-        int rc = sqlite3_step(has_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc != SQLITE_DONE) Report("read", key);
-        return false;
-    }
-
-    void DeleteKey(const std::string& key) override {
-        Reset reset(delete_);
-        BindText(delete_, 1, key);
-        StepWrite(delete_, "delete", key);
-    }
-
-    void DeleteAll() override {
-        Reset reset(delete_all_);
-        StepWrite(delete_all_, "delete all keys", "");
-    }
-
-private:
-    struct Row {
-        std::string kind;
-        sqlite3_int64 int_value = 0;
-        std::string text_value;
-    };
-
-    // Leaves a statement reset and unbound however the call ends.
-    struct Reset {
-        sqlite3_stmt* statement;
-        explicit Reset(sqlite3_stmt* s) : statement(s) {}
-        ~Reset() {
-            sqlite3_reset(statement);
-            sqlite3_clear_bindings(statement);
-        }
-    };
-
-    static void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-        // With its length, so text with NUL bytes is stored whole.
-        sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-
-    static std::string ColumnText(sqlite3_stmt* statement, int column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        if (!text) return {};
-        return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
-    }
-
-    bool Read(const std::string& key, Row& row) {
-        Reset reset(get_);
-        BindText(get_, 1, key);
-        int rc = sqlite3_step(get_);
-        if (rc == SQLITE_ROW) {
-            row.kind = ColumnText(get_, 0);
-            row.int_value = sqlite3_column_int64(get_, 1);
-            row.text_value = ColumnText(get_, 2);
-            return true;
-        }
-        if (rc != SQLITE_DONE) Report("read", key);
-        return false;
-    }
-
-    void StepWrite(sqlite3_stmt* statement, const char* what, const std::string& key) {
-        if (sqlite3_step(statement) != SQLITE_DONE) Report(what, key);
-    }
-
-    void Report(const char* what, const std::string& key) {
-        std::string text = "Key-value store " + file_.string() + ": cannot " + what;
-        if (!key.empty()) text += " key \"" + key + "\"";
-        Log::Error(text + ": " + sqlite3_errmsg(db_));
-    }
-
-    int QueryText(const char* sql, std::string& first_value) {
-        sqlite3_stmt* statement = nullptr;
-        int rc = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
-        if (rc != SQLITE_OK) return rc;
-        rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW) {
-            first_value = ColumnText(statement, 0);
-            // quick_check lists one problem per row; the first names the damage.
-            while (rc == SQLITE_ROW) rc = sqlite3_step(statement);
-        }
-        sqlite3_finalize(statement);
-        return rc == SQLITE_DONE ? SQLITE_OK : rc;
-    }
-
-    OpenOutcome Fail(int rc, std::string& message) {
-        message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        Close();
-        return IsDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Failed;
-    }
-
-    void Close() {
-        for (sqlite3_stmt** statement : {&get_, &set_, &has_, &delete_, &delete_all_}) {
-            sqlite3_finalize(*statement);
-            *statement = nullptr;
-        }
-        if (db_) sqlite3_close(db_);
-        db_ = nullptr;
-    }
-
-    std::filesystem::path file_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* get_ = nullptr;
-    sqlite3_stmt* set_ = nullptr;
-    sqlite3_stmt* has_ = nullptr;
-    sqlite3_stmt* delete_ = nullptr;
-    sqlite3_stmt* delete_all_ = nullptr;
-};
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    std::filesystem::path result = file;
-    result += suffix;
-    return result;
+    return Prepare(message);
 }
 
-// Moves the file and its side files to the first free "<file>.damaged-<n>".
-bool MoveAside(const std::filesystem::path& file, std::filesystem::path& moved_to) {
-    std::error_code ec;
-    for (int n = 1;; ++n) {
-        moved_to = WithSuffix(file, ".damaged-" + std::to_string(n));
-        if (!std::filesystem::exists(moved_to, ec) && !ec) break;
-        if (ec) return false;
+SqliteStore::OpenOutcome SqliteStore::OpenConnection(Mode mode, std::string& message) {
+    int rc = SQLITE_OK;
+    if (mode == Mode::ReadWrite) {
+        rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else {
+        // Read-only SQLite still makes the shared-memory and log files of a
+        // write-ahead journal when they are missing. With no log holding
+        // writes nobody is writing the file now, and it is read as it lies;
+        // so is a file whose log cannot be read (a full disk, a read-only
+        // folder without the shared-memory file), the best there is then.
+        const bool log_holds_writes = SideFileSize(file_, "-wal") > 0;
+        if (log_holds_writes) {
+            rc = OpenUri(FileUri(file_, "mode=ro"));
+            std::string version;
+            if (rc == SQLITE_OK && QueryText("PRAGMA schema_version", version) != SQLITE_OK) {
+                Log::Error("Key-value store " + file_.string() + ": its log cannot be read (" + ErrorText() +
+                           "); reading the file without it");
+                Close();
+                rc = SQLITE_CANTOPEN;
+            }
+        }
+        if (!log_holds_writes || rc != SQLITE_OK) rc = OpenUri(FileUri(file_, "immutable=1"));
     }
-    std::filesystem::rename(file, moved_to, ec);
-    if (ec) {
-        Log::Error("Cannot move the damaged key-value store " + file.string() + " aside: " + ec.message());
-        return false;
+    if (rc != SQLITE_OK) return Fail(rc, message);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    return OpenOutcome::Ok;
+}
+
+int SqliteStore::OpenUri(const std::string& uri) {
+    if (db_) Close();
+    return sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+}
+
+SqliteStore::OpenOutcome SqliteStore::Prepare(std::string& message) {
+    // A table named prefs of another shape, or none, fails to prepare here:
+    // the file is some other database and is not ours to write into.
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&get_, "SELECT kind, int_value, text_value FROM prefs WHERE key = ?1"},
+        {&set_, "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4)"},
+        {&has_, "SELECT 1 FROM prefs WHERE key = ?1"},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&delete_all_, "DELETE FROM prefs"},
+        {&keys_, "SELECT key FROM prefs WHERE key >= ?1 ORDER BY key"},
+    };
+    for (auto [target, sql] : statements) {
+        const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, target, nullptr);
+        if (rc != SQLITE_OK) {
+            const bool foreign = (rc & 0xff) == SQLITE_ERROR;
+            Fail(rc, message);
+            if (foreign) message = "not a key-value store (" + message + ")";
+            return foreign ? OpenOutcome::Damaged : OpenOutcome::Failed;
+        }
     }
-    // A stale WAL left beside a new database would be replayed into it, so the
-    // side files go with the damaged file (where SQLite finds them again if it
-    // is ever opened for rescue).
-    for (const char* suffix : kSideSuffixes) {
-        std::filesystem::path side = WithSuffix(file, suffix);
-        if (!std::filesystem::exists(side, ec)) continue;
-        std::filesystem::rename(side, WithSuffix(moved_to, suffix), ec);
-        if (ec) std::filesystem::remove(side, ec);
+    return OpenOutcome::Ok;
+}
+
+int SqliteStore::SwitchToWriteAheadLog(std::string& mode) {
+    for (int waited = 0;; waited += kRetryMilliseconds) {
+        const int rc = QueryText("PRAGMA journal_mode=WAL", mode);
+        if (!IsBusyCode(rc) || waited >= kBusyMilliseconds) return rc;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMilliseconds));
     }
+}
+
+int SqliteStore::QueryText(const char* sql, std::string& first_value) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+        first_value = ColumnText(statement, 0);
+        // quick_check lists one problem per row; the first names the damage.
+        while (rc == SQLITE_ROW) rc = sqlite3_step(statement);
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+SqliteStore::OpenOutcome SqliteStore::Fail(int rc, std::string& message) {
+    message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    Close();
+    return IsDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Failed;
+}
+
+void SqliteStore::Close() {
+    for (sqlite3_stmt** statement : {&get_, &set_, &has_, &delete_, &delete_all_, &keys_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+// --- Reading ------------------------------------------------------------------
+
+const SqliteStore::Value* SqliteStore::Unkept(const std::string& key) const {
+    auto it = unkept_.find(key);
+    return it == unkept_.end() ? nullptr : &it->second;
+}
+
+bool SqliteStore::Read(const std::string& key, Row& row) {
+    if (unkept_delete_all_) return false;
+    Reset reset(get_);
+    BindText(get_, 1, key);
+    const int rc = sqlite3_step(get_);
+    if (rc == SQLITE_ROW) {
+        row.kind = ColumnText(get_, 0);
+        row.int_value = sqlite3_column_int64(get_, 1);
+        row.text_value = ColumnText(get_, 2);
+        return true;
+    }
+    if (rc != SQLITE_DONE) Log::Error("Key-value store " + file_.string() + ": cannot read key \"" + key + "\": " + ErrorText());
+    return false;
+}
+
+int SqliteStore::GetInt(const std::string& key, int default_value) {
+    if (const Value* v = Unkept(key)) return std::holds_alternative<int>(*v) ? std::get<int>(*v) : default_value;
+    Row row;
+    if (!Read(key, row) || row.kind != "int") return default_value;
+    // Only SetInt writes this column; a value edited in by hand beyond
+    // the int range is clamped rather than wrapped.
+    if (row.int_value > INT_MAX) return INT_MAX;
+    if (row.int_value < INT_MIN) return INT_MIN;
+    return static_cast<int>(row.int_value);
+}
+
+std::string SqliteStore::GetString(const std::string& key, const std::string& default_value) {
+    if (const Value* v = Unkept(key))
+        return std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : default_value;
+    Row row;
+    if (!Read(key, row) || row.kind != "string") return default_value;
+    return row.text_value;
+}
+
+bool SqliteStore::HasKey(const std::string& key) {
+    if (const Value* v = Unkept(key)) return !std::holds_alternative<std::monostate>(*v);
+    Row row;
+    return Read(key, row);
+}
+
+std::vector<std::string> SqliteStore::Keys(const std::string& prefix) {
+    std::map<std::string, bool> present;
+    if (!unkept_delete_all_) {
+        Reset reset(keys_);
+        BindText(keys_, 1, prefix);
+        while (sqlite3_step(keys_) == SQLITE_ROW) {
+            std::string key = ColumnText(keys_, 0);
+            if (!key.starts_with(prefix)) break;
+            present[std::move(key)] = true;
+        }
+    }
+    for (const auto& [key, value] : unkept_)
+        if (key.starts_with(prefix)) present[key] = !std::holds_alternative<std::monostate>(value);
+    std::vector<std::string> keys;
+    for (const auto& [key, here] : present)
+        if (here) keys.push_back(key);
+    return keys;
+}
+
+// --- Writing ------------------------------------------------------------------
+
+std::string SqliteStore::ErrorText() const { return db_ ? sqlite3_errmsg(db_) : "the store is closed"; }
+
+bool SqliteStore::WriteToFile(const std::string& key, const Value& value) {
+    sqlite3_stmt* statement = std::holds_alternative<std::monostate>(value) ? delete_ : set_;
+    Reset reset(statement);
+    BindText(statement, 1, key);
+    if (const int* i = std::get_if<int>(&value)) {
+        BindText(statement, 2, "int");
+        sqlite3_bind_int64(statement, 3, *i);
+        sqlite3_bind_null(statement, 4);
+    } else if (const std::string* s = std::get_if<std::string>(&value)) {
+        BindText(statement, 2, "string");
+        sqlite3_bind_null(statement, 3);
+        BindText(statement, 4, *s);
+    }
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+bool SqliteStore::CatchUp() {
+    if (!unkept_delete_all_) return true;
+    Reset reset(delete_all_);
+    if (sqlite3_step(delete_all_) != SQLITE_DONE) return false;
+    unkept_delete_all_ = false;
     return true;
 }
 
-}  // namespace
-
-std::unique_ptr<KeyValueStore> OpenSqliteStore(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-
-    auto store = std::make_unique<SqliteStore>(file);
-    std::string message;
-    OpenOutcome outcome = store->Open(message);
-    if (outcome == OpenOutcome::Damaged) {
-        std::filesystem::path moved_to;
-        if (MoveAside(file, moved_to)) {
-            Log::Error("Key-value store " + file.string() + " is damaged (" + message + "); moved it to " +
-                       moved_to.string() + " and started an empty store");
-            outcome = store->Open(message);
-        } else {
-            outcome = OpenOutcome::Failed;
-        }
+void SqliteStore::Write(const std::string& key, Value value) {
+    if (CatchUp() && WriteToFile(key, value)) {
+        unkept_.erase(key);
+        NoteKeptWrite();
+        RetryUnkept();
+        return;
     }
-    if (outcome == OpenOutcome::Ok) return store;
+    const std::string reason = ErrorText();
+    unkept_[key] = std::move(value);
+    NoteFailedWrite(key, reason);
+}
 
-    // The game still runs, but the player is told in the log that nothing
-    // will be kept; the file, if any, is left as it was.
-    Log::Error("Cannot open the key-value store " + file.string() + " (" + message +
-               "); settings and saves of this session will not be kept");
-    return MakeMemoryStore();
+void SqliteStore::RetryUnkept() {
+    for (auto it = unkept_.begin(); it != unkept_.end();) {
+        if (!WriteToFile(it->first, it->second)) return;
+        it = unkept_.erase(it);
+    }
+}
+
+void SqliteStore::SetInt(const std::string& key, int value) { Write(key, value); }
+
+void SqliteStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+
+void SqliteStore::DeleteKey(const std::string& key) { Write(key, std::monostate{}); }
+
+void SqliteStore::DeleteAll() {
+    Reset reset(delete_all_);
+    if (sqlite3_step(delete_all_) == SQLITE_DONE) {
+        unkept_.clear();
+        unkept_delete_all_ = false;
+        NoteKeptWrite();
+        return;
+    }
+    const std::string reason = ErrorText();
+    unkept_.clear();
+    unkept_delete_all_ = true;
+    NoteFailedWrite("(every key)", reason);
 }
 
 }  // namespace engine
