@@ -7,6 +7,7 @@
 #include "GirlThumb.h"
 #include "ItemManager.h"
 #include "NoticeInfo.h"
+#include "SaveNotice.h"
 #include "StageTemplateManager.h"
 #include "engine/Reflect.h"
 #include "misc/AttPermissionRequest.h"
@@ -184,6 +185,7 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     // script/
     r.Register<ConfirmEvent>("ConfirmEvent");
     r.Register<NoticeInfo>("NoticeInfo");
+    r.Register<Quenmark::Murkhold::SaveNotice>("SaveNotice");
     r.Register<StageTemplateManager>("StageTemplateManager");
     r.Register<ItemManager>("ItemManager");
     r.Register<GirlThumb>("GirlThumb");

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "AssetCheck.h"
+#include "GameBoot.h"
 #include "GameComponents.h"
 #include "engine/AnimatorController.h"
 #include "engine/AudioClip.h"
@@ -26,31 +28,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Resource path of a file under the asset root, without its extension.
-std::string ResourcePath(const fs::path& file, const std::string& ext) {
-    std::string rel = fs::relative(file, engine::Resources::Root()).generic_string();
-    return rel.substr(0, rel.size() - ext.size());
-}
-
-std::vector<fs::path> FilesUnder(const std::string& folder, const std::string& ext) {
-    std::vector<fs::path> out;
-    fs::path root = engine::Resources::Root() / "murkhold" / folder;
-    if (!fs::exists(root)) return out;
-    for (const auto& e : fs::recursive_directory_iterator(root)) {
-        std::string name = e.path().filename().string();
-        if (e.is_regular_file() && name.size() > ext.size() && name.ends_with(ext)) out.push_back(e.path());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 class Assets : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static bool registered = false;
-        if (!registered) RegisterGameComponents(engine::ComponentRegistry::Instance());
-        registered = true;
-    }
+    static void SetUpTestSuite() { Quenmark::Murkhold::GameBoot::RegisterClasses(); }
     engine::Runtime rt;
 };
 
@@ -59,8 +39,7 @@ protected:
 TEST_F(Assets, EveryTemplateValidates) {
     int checked = 0;
     for (const char* folder : {"scenes", "stages", "ui"}) {
-        for (const fs::path& file : FilesUnder(folder, ".yaml")) {
-            std::string path = ResourcePath(file, ".yaml");
+        for (const std::string& path : Quenmark::Murkhold::AssetCheck::FilesUnder(folder, ".yaml")) {
             std::vector<std::string> errors;
             engine::TemplateRef t = engine::Template::Load(path, &errors);
             ASSERT_NE(t, nullptr) << path << ": " << (errors.empty() ? "" : errors.front());
@@ -77,9 +56,8 @@ TEST_F(Assets, EveryTemplateValidates) {
 }
 
 TEST_F(Assets, EveryAnimatorControllerLoads) {
-    for (const fs::path& file : FilesUnder("anim", ".yaml")) {
+    for (const std::string& path : Quenmark::Murkhold::AssetCheck::FilesUnder("anim", ".yaml")) {
         std::vector<std::string> errors;
-        std::string path = ResourcePath(file, ".yaml");
         EXPECT_NE(engine::AnimatorController::Load(path, &errors), nullptr)
             << path << ": " << (errors.empty() ? "" : errors.front());
     }
@@ -87,8 +65,7 @@ TEST_F(Assets, EveryAnimatorControllerLoads) {
 
 TEST_F(Assets, EverySpriteDescriptionLoads) {
     engine::Log::Capture log;
-    for (const fs::path& file : FilesUnder("", ".sprite.yaml")) {
-        std::string path = ResourcePath(file, ".sprite.yaml");
+    for (const std::string& path : Quenmark::Murkhold::AssetCheck::FilesUnder("", ".sprite.yaml")) {
         EXPECT_NE(engine::Resources::LoadSprite(path), nullptr) << path;
     }
     EXPECT_EQ(log.ErrorCount(), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);

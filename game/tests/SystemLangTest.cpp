@@ -157,7 +157,8 @@ TEST(SystemLang, InstanceIsOneObject) {
 TEST(SystemLang, GameResourceHasEveryTagInBothLanguages) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> sections = {
         {"menu",
-         {"dialog_acquire", "dialog_itemfull", "dialog_rescue", "dialog_quit", "menu_volume", "menu_share",
+         {"dialog_acquire", "dialog_itemfull", "dialog_rescue", "dialog_quit", "dialog_quit_unsaved",
+          "menu_volume", "menu_share",
           "menu_review", "menu_privacy", "menu_return", "menu_load", "menu_save", "menu_confirm_return",
           "sns_subject", "sns_body"}},
         {"item",
@@ -169,7 +170,7 @@ TEST(SystemLang, GameResourceHasEveryTagInBothLanguages) {
         {"notice",
          {"quick_load", "get_extra_book", "another_library", "someone_invalid", "freezer_invalid",
           "cson_about_lost", "cson_be_lost", "need_treatment", "unable_cut_chain", "body_collapsed",
-          "waiting_kako", "chest_open_invalid"}},
+          "waiting_kako", "chest_open_invalid", "save_unwritable", "save_kept_aside", "already_running"}},
     };
     SystemLang lang;
     lang.LoadText("murkhold");

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
@@ -114,6 +115,44 @@ TEST_F(UserProfileTest, UndecodableRecordsAreLoggedAndReplacedByNewOnes) {
         EXPECT_TRUE(log.Lines()[0].error) << c.name;
         EXPECT_EQ(log.Lines()[0].text.rfind(c.message, 0), 0u) << c.name << ": " << log.Lines()[0].text;
     }
+}
+
+// A stored record that does not decode is copied aside before the new game
+// that replaces it can be saved over it, once however often it is read, and
+// the copy outlives the next save.
+TEST_F(UserProfileTest, ARecordThatDoesNotDecodeIsKeptAsideOnce) {
+    const std::string damaged = MidgameText().substr(0, 2000);
+    for (const char* key : {"user_status_0", "user_status_1", "user_status_2"}) {
+        SCOPED_TRACE(key);
+        Store().DeleteAll();
+        profile = UserProfile();
+        Store().SetString(key, damaged);
+        profile.InitialLoad();
+        const std::string aside = std::string(key) + ".damaged-1";
+        EXPECT_EQ(Store().GetString(aside), damaged);
+        EXPECT_EQ(profile.kept_aside, std::vector<std::string>{aside});
+        EXPECT_EQ(profile.user_status, UserStatus());
+
+        // The title reads it again on every visit: still one copy.
+        profile.kept_aside.clear();
+        profile.InitialLoad();
+        EXPECT_TRUE(profile.kept_aside.empty());
+        EXPECT_EQ(Store().Keys(std::string(key) + "."), std::vector<std::string>{aside});
+    }
+    // A new game saved over the damaged current game leaves the copy.
+    profile.user_status.step_count = 2;
+    profile.SaveCurrentStatus();
+    EXPECT_EQ(Store().GetString("user_status_2.damaged-1"), damaged);
+    // Another damaged text under the same key goes to the next free key.
+    Store().SetString("user_status_2", "not a save");
+    profile.load_status(2);
+    EXPECT_EQ(Store().GetString("user_status_2.damaged-2"), "not a save");
+}
+
+TEST_F(UserProfileTest, AbsentRecordsAreNotKeptAside) {
+    profile.InitialLoad();
+    EXPECT_TRUE(profile.kept_aside.empty());
+    EXPECT_TRUE(Store().Keys("user_status_").empty());
 }
 
 TEST_F(UserProfileTest, SavingToSlotOneWritesTheSecondSlotKey) {

@@ -210,7 +210,7 @@ void GameController::ProceedStep() {
     UserStatus& p = profile.user_status;
     UIController* ui = GetUI();
 
-    p.step_count += 1;
+    p.step_count = UserStatus::AddSaturated(p.step_count, 1);
     if (ui) ui->EnableQuickLoadButton(true);
 
     // Yagami's remains show on the shutters a few steps after her death.

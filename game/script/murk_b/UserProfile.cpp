@@ -101,7 +101,30 @@ const UserStatus& UserProfile::GetUserStatus(int nNum) const {
 
 // --- Progress records ------------------------------------------------------
 
-UserStatus UserProfile::load_status(int nSlotNo) { return DecodeUserStatus(Store().GetString(StatusKey(nSlotNo), "")); }
+UserStatus UserProfile::load_status(int nSlotNo) {
+    const std::string key = StatusKey(nSlotNo);
+    const std::string text = Store().GetString(key, "");
+    UserStatus status;
+    std::string error;
+    if (TryDecodeUserStatus(text, status, &error)) return status;
+    engine::Log::Error("ERROR: " + error);
+    if (!text.empty()) KeepAside(key, text);
+    return UserStatus();
+}
+
+void UserProfile::KeepAside(const std::string& key, const std::string& text) {
+    const std::string prefix = key + kAsideSuffix;
+    // Read again at every title: the same damaged text is kept once.
+    for (const std::string& kept : Store().Keys(prefix)) {
+        if (Store().GetString(kept) == text) return;
+    }
+    int n = 1;
+    while (Store().HasKey(prefix + std::to_string(n))) ++n;
+    const std::string aside = prefix + std::to_string(n);
+    Store().SetString(aside, text);
+    engine::Log::Error("UserProfile: \"" + key + "\" does not decode; kept a copy under \"" + aside + "\"");
+    kept_aside.push_back(aside);
+}
 
 std::string UserProfile::save_status(int nSlotNo) {
     std::string text = CreateSaveData();

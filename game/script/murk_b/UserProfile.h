@@ -11,6 +11,8 @@
 //   "ending_achievement_0" .. "_15"    integers
 //   "book_status"                      1024 characters, one digit per book id
 //   "extra_shelf_status"               4 characters, one digit per shelf
+//   "user_status_N.damaged-K"          a record of "user_status_N" that did not
+//                                      decode, kept aside before a new game replaced it
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -57,8 +59,15 @@ public:
     // --- Progress records --------------------------------------------------
 
     // The record stored under "user_status_" + nSlotNo; a new record (and an
-    // "ERROR: " log line) when there is none or it does not decode.
+    // "ERROR: " log line) when there is none or it does not decode. A stored
+    // text that does not decode is first copied aside (KeepAside), so the
+    // new game that replaces it at the next save cannot destroy it.
     UserStatus load_status(int nSlotNo);
+    // The keys a record that does not decode is copied to: key + ".damaged-" + n.
+    static constexpr const char* kAsideSuffix = ".damaged-";
+    // Copies `text` of `key` to the first free aside key, unless a copy of
+    // the same text is there already; the new key joins kept_aside.
+    void KeepAside(const std::string& key, const std::string& text);
     // Stores CreateSaveData() under "user_status_" + nSlotNo; returns the text.
     std::string save_status(int nSlotNo);
     // PreSaveProcess on the live record, then its stored text.
@@ -179,6 +188,9 @@ public:
     bool mugen_want_to_die = false;
     // A book status changed since the book table was last written.
     bool update_book_status = false;
+    // Keys of the records kept aside in this run that the player has not
+    // been told about yet (the title tells, then clears the list).
+    std::vector<std::string> kept_aside;
 };
 
 }  // namespace Quenmark::Murkhold

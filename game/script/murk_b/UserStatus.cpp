@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace Quenmark::Murkhold {
@@ -382,6 +383,13 @@ int UserStatus::GetRescueCount() const {
     int n = 0;
     for (bool b : girl_rescued) n += b ? 1 : 0;
     return n;
+}
+
+int UserStatus::AddSaturated(int counter, int by) {
+    const long long sum = static_cast<long long>(counter) + by;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
 }
 
 int UserStatus::GetDeadCount() const {

@@ -141,6 +141,11 @@ public:
     int GetRescueCount() const;
     int GetDeadCount() const;
 
+    // `counter` + `by`, held at the int range instead of wrapping. Every
+    // counter the game counts up goes through it: a saved record may hold
+    // any value (2147483647 steps), and the next step must not overflow.
+    static int AddSaturated(int counter, int by);
+
     // Before every encoding: takes the inventory's slots as set_slot_items.
     // Without an inventory (at the title) set_slot_items stays as it is.
     void PreSaveProcess();

@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
@@ -264,8 +265,11 @@ void UIController::ShowConfirm(const std::string& message_id, std::function<void
 }
 
 void UIController::ShowQuitInfoDialog(std::function<void()> actOk, std::function<void()> actCancel) {
+    // A store that does not keep writes cannot keep the game either: the
+    // question says so rather than promise it.
+    const char* question = engine::Prefs::Store().Status().keeps_writes ? "dialog_quit" : "dialog_quit_unsaved";
     engine::SceneObject* dialog = CreateDialog(
-        pfExitInfo, nullptr, [] { return SystemLang::Instance().GetSystemText("dialog_quit", Lang()); });
+        pfExitInfo, nullptr, [question] { return SystemLang::Instance().GetSystemText(question, Lang()); });
     if (!dialog) return;
     if (auto* confirm = dialog->GetComponent<ConfirmEvent>())
         confirm->init(std::move(actOk), std::move(actCancel));
