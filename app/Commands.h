@@ -9,6 +9,8 @@ namespace murkhold_app {
 int RunSaveCommand(const std::vector<std::string>& args);
 // `murkhold map`: the stage graph as Graphviz DOT.
 int RunMapCommand(const std::vector<std::string>& args);
+// `murkhold check-assets [DIR]`: the start's check of the assets, printed.
+int RunCheckAssetsCommand(const std::vector<std::string>& args);
 // Everything else: the desktop game, the text mode, the headless runner.
 int RunGame(const std::vector<std::string>& args);
 

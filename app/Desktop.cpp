@@ -2,6 +2,9 @@
 // mouse or touch taps, or a script played offscreen into a screenshot.
 #include "Desktop.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include "engine/AdsSdk.h"
 #include "engine/AudioSystem.h"
 #include "engine/DesktopWindow.h"
+#include "engine/ExitSignals.h"
 #include "engine/HouseAdsSdk.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
@@ -28,6 +32,7 @@ namespace murkhold_app {
 namespace {
 
 using Quenmark::Murkhold::BootOptions;
+using Quenmark::Murkhold::BootResult;
 using Quenmark::Murkhold::GameBoot;
 using Quenmark::Murkhold::UserProfile;
 
@@ -44,54 +49,120 @@ std::string ShareToast(bool copied) {
     return ja ? "この環境ではシェアできません" : "Sharing is not available here";
 }
 
-int RunWindowed(const DesktopOptions& options) {
-    std::string error;
-    auto window = engine::DesktopWindow::Open({options.window_width, options.window_height, false, "Murkhold"}, &error);
-    if (!window) {
-        std::fprintf(stderr, "murkhold: %s\n", error.c_str());
-        return 1;
+// While it lives, what libraries print on standard error (the sound and
+// display stacks say a lot while they start) goes to the log file, or
+// nowhere: the terminal stays quiet in normal play. Not in verbose play.
+class LibraryNoiseToLog {
+public:
+    LibraryNoiseToLog(bool verbose, const std::filesystem::path& log_file) {
+        if (verbose) return;
+        std::fflush(stderr);
+        const int target = ::open(log_file.empty() ? "/dev/null" : log_file.c_str(),
+                                  O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (target < 0) return;
+        saved_ = ::dup(STDERR_FILENO);
+        ::dup2(target, STDERR_FILENO);
+        ::close(target);
     }
+    ~LibraryNoiseToLog() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    LibraryNoiseToLog(const LibraryNoiseToLog&) = delete;
+    LibraryNoiseToLog& operator=(const LibraryNoiseToLog&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// A game that cannot start says why on the terminal, and in a message box
+// where there is a display to show one.
+int RefuseToStart(const BootResult& booted) {
+    std::fprintf(stderr, "murkhold: %s\n", booted.message.c_str());
+    engine::DesktopWindow::ShowMessage("Murkhold", booted.screen_text.empty() ? booted.message : booted.screen_text);
+    return 1;
+}
+
+// The game's log in the data folder (the lock on it is ours by now). Empty
+// when it cannot be written; the game plays on without it.
+std::filesystem::path OpenLogFile(const DesktopOptions& options) {
+    const std::filesystem::path file = UserProfile::StoreFile(options.data_dir).parent_path() / GameBoot::kLogFileName;
+    std::string error;
+    if (engine::Log::OpenFile(file, &error)) return file;
+    engine::Log::Error("No log file " + file.string() + ": " + error);
+    return {};
+}
+
+// The frames of the window until it is closed, the game quits or a signal
+// asks the game to end.
+void PlayFrames(engine::Runtime& runtime, engine::DesktopWindow& window, engine::SdlPlatformBackend& platform) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    while (window.PumpEvents() && !engine::Platform::QuitRequested() && !engine::ExitSignals::Received()) {
+        const Clock::time_point now = Clock::now();
+        const double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, kLongestFrame);
+        last = now;
+        runtime.Step(static_cast<float>(dt));
+        platform.ReapOpeners();
+        window.Draw();
+        window.Present();
+    }
+}
+
+int RunWindowed(const DesktopOptions& options) {
+    std::unique_ptr<engine::DesktopWindow> window;
+    int status = 0;
     {
         engine::Runtime runtime;
+        BootOptions boot;
+        boot.data_dir = options.data_dir;
+        boot.lang = options.lang;
+        boot.seed = options.seed;
+        boot.has_seed = options.has_seed;
+        const BootResult booted = GameBoot::Start(boot);
+        if (!booted.started()) return RefuseToStart(booted);
+        const std::filesystem::path log_file = OpenLogFile(options);
+
+        std::string error;
+        {
+            LibraryNoiseToLog quiet(options.verbose, log_file);
+            window = engine::DesktopWindow::Open({options.window_width, options.window_height, false, "Murkhold"},
+                                                 &error);
+        }
+        if (!window) {
+            std::fprintf(stderr, "murkhold: %s\n", error.c_str());
+            return 1;
+        }
         auto platform = std::make_unique<engine::SdlPlatformBackend>(
             [&window](bool copied) { window->ShowToast(ShareToast(copied)); });
         engine::SdlPlatformBackend* platform_backend = platform.get();
         engine::Platform::InstallBackend(std::move(platform));
         // No ad network on the desktop: the game's own house ads stand in.
         engine::AdsSdk::Install(std::make_unique<engine::HouseAdsSdk>(GameSettings::Instance().house_ads));
-        if (auto audio = engine::SdlAudioBackend::Open(&error)) {
-            engine::AudioSystem::Current().InstallBackend(std::move(audio));
-        } else {
-            engine::Log::Info("No sound device (" + error + "); playing silently");
+        {
+            LibraryNoiseToLog quiet(options.verbose, log_file);
+            if (auto audio = engine::SdlAudioBackend::Open(&error)) {
+                engine::AudioSystem::Current().InstallBackend(std::move(audio));
+            } else {
+                engine::Log::Info("No sound device (" + error + "); playing silently");
+            }
         }
-
-        BootOptions boot;
-        boot.data_dir = options.data_dir;
-        boot.lang = options.lang;
-        boot.seed = options.seed;
-        boot.has_seed = options.has_seed;
         window->StartSplash(kSplashSeconds);
-        GameBoot::Start(boot);
+        PlayFrames(runtime, *window, *platform_backend);
 
-        using Clock = std::chrono::steady_clock;
-        Clock::time_point last = Clock::now();
-        while (window->PumpEvents() && !engine::Platform::QuitRequested()) {
-            const Clock::time_point now = Clock::now();
-            const double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, kLongestFrame);
-            last = now;
-            runtime.Step(static_cast<float>(dt));
-            platform_backend->ReapOpeners();
-            window->Draw();
-            window->Present();
-        }
-        // Closing the window is a normal quit: the scene is torn down while
-        // the store is still open, then the store is closed. Every write was
-        // committed when it was made; closing releases the file cleanly.
+        // Closing the window, a signal, or the quit question: each stores
+        // the game, then the scene is torn down while the store is open.
+        GameBoot::SaveOnExit();
+        if (engine::Prefs::Store().Status().failed_writes > 0) status = 1;
+        if (engine::ExitSignals::Received()) status = engine::ExitSignals::ExitStatus();
         engine::Platform::InstallBackend(nullptr);
     }
     engine::AdsSdk::Install(nullptr);
     engine::Prefs::Install(nullptr);
-    return 0;
+    engine::Log::CloseFile();
+    return status;
 }
 
 int RunScreenshot(const DesktopOptions& options) {
@@ -114,9 +185,19 @@ int RunScreenshot(const DesktopOptions& options) {
         run.lang = options.lang;
         run.seed = options.seed;
         run.has_seed = options.has_seed;
+        run.echo_log = options.verbose;
         run.after_frame = [&window] { window->Draw(); };
         ScriptRunner runner(run);
         status = runner.Run(script);
+        // The end of the script is a way out like any other: the game in
+        // play is stored.
+        ScriptCommand end;
+        end.file = options.script.string();
+        end.line = script.commands.empty() ? 0 : script.commands.back().line;
+        if (status == 0 && !runner.Leave(end)) {
+            std::fprintf(stderr, "%s\n", runner.error().c_str());
+            status = 1;
+        }
         // The frame on screen when the script ended (or stopped at a failure).
         picture = window->Capture();
     }
@@ -146,8 +227,10 @@ int RunDesktop(const DesktopOptions& options) {
         std::fprintf(stderr, "murkhold: --script and --screenshot go with --offscreen\n");
         return 2;
     }
+    // The terminal stays quiet in play: the log goes to the data folder's
+    // log file, and to the terminal with --verbose.
+    engine::Log::SetEcho(options.verbose);
     if (options.offscreen) return RunScreenshot(options);
-    engine::Log::SetEcho(true);
     return RunWindowed(options);
 }
 

@@ -27,12 +27,19 @@ struct DesktopOptions {
     std::filesystem::path script;
     // `--screenshot OUT.png`: where the last frame of the script is written.
     std::filesystem::path screenshot;
+    // `--verbose`: the game's log on standard error too (it always goes to
+    // the log file in the data folder), library messages included.
+    bool verbose = false;
 };
 
-// Runs the desktop game until the window is closed or the game quits.
-// Returns the process exit status: 0 on a normal quit, 1 when a failure
-// (no display, a failed script check, an unwritable screenshot) ended it,
-// 2 on options that cannot be used together or a script that cannot be read.
+// Runs the desktop game until the window is closed, the game quits or a
+// signal (SIGTERM, SIGINT) asks it to end; every way out stores the game in
+// play first, as the quit question's yes does. Returns the process exit
+// status: 0 on a normal quit; 1 when a failure (no display, damaged assets,
+// another game on the data folder, a write the store did not keep, a failed
+// script check, an unwritable screenshot) ended it or marred it; 128 + the
+// signal after one; 2 on options that cannot be used together or a script
+// that cannot be read.
 int RunDesktop(const DesktopOptions& options);
 
 }  // namespace murkhold_app

@@ -22,7 +22,10 @@ int RunMapCommand(const std::vector<std::string>& args) {
     engine::Runtime runtime;
     Quenmark::Murkhold::BootOptions boot;
     boot.memory_store = true;
-    Quenmark::Murkhold::GameBoot::Start(boot);
+    if (const auto booted = Quenmark::Murkhold::GameBoot::Start(boot); !booted.started()) {
+        std::fprintf(stderr, "murkhold map: %s\n", booted.message.c_str());
+        return 1;
+    }
     const StageIndex index = StageIndex::FromMainScene();
     std::vector<std::string> errors = index.errors();
     WorldAreas areas;

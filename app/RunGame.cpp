@@ -32,6 +32,7 @@ constexpr const char* kUsage =
     "       murkhold run SCRIPT [OPTIONS]      play a script of commands headless\n"
     "       murkhold save decode|encode|show   look into saved games\n"
     "       murkhold map                       print the stage graph (Graphviz DOT)\n"
+    "       murkhold check-assets [DIR]        check every file of the game (DIR: the asset folder)\n"
     "       murkhold --help | --version\n"
     "\n"
     "options:\n"
@@ -42,13 +43,18 @@ constexpr const char* kUsage =
     "  --windowed WxH    window size in points (window only)\n"
     "  --offscreen --script FILE --screenshot OUT.png\n"
     "                    play a script with every frame drawn offscreen, write the last (window only)\n"
-    "  --verbose         echo the game's log to standard error (run and --text)\n"
+    "  --verbose         echo the game's log to standard error (the window keeps it in\n"
+    "                    murkhold.log in the data folder)\n"
     "\n";
 
 // After the script language (ScriptUsage), how a run ends.
 constexpr const char* kExitStatus =
     "A failed command prints the script's file and line and the run exits with status 1;\n"
-    "a script that does not parse exits with status 2 before anything plays.\n";
+    "so does a write the store did not keep (the key is named). A script that does not\n"
+    "parse (or is not a file, or larger than 4 MiB) exits with status 2 before anything\n"
+    "plays. Every way out of the window and the text mode (closing, quit, the end of the\n"
+    "input, SIGTERM, SIGINT) stores the game in play first, as the quit question's yes does;\n"
+    "after a signal the exit status is 128 + its number.\n";
 
 struct CommandLine {
     std::optional<std::string> script;  // `run SCRIPT`
@@ -195,10 +201,6 @@ bool Parse(const std::vector<std::string>& args, CommandLine& cl, std::string& e
         error = "--text plays in the terminal: it takes no window options";
         return false;
     }
-    if (cl.verbose && !cl.script && !cl.text) {
-        error = "--verbose is for run and --text";
-        return false;
-    }
     return true;
 }
 
@@ -250,6 +252,7 @@ int RunWindow(const CommandLine& cl) {
     options.offscreen = cl.offscreen;
     options.script = cl.desktop_script;
     options.screenshot = cl.screenshot;
+    options.verbose = cl.verbose;
     return RunDesktop(options);
 #else
     (void)cl;

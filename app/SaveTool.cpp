@@ -1,7 +1,8 @@
 // `murkhold save ...`: looks into saved games.
 //   decode               stored text on standard input -> the record as JSON
 //   encode               the record as JSON on standard input -> stored text
-//   show [--data-dir D]  the current game, both slots and the settings of a store
+//   show [--data-dir D]  the current game, both slots, the records kept aside and
+//                        the settings of a store; looking changes nothing
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -102,21 +103,39 @@ void ShowBooks(engine::KeyValueStore& store) {
     if (damaged > 0) std::printf("book_status: %d characters are not digits\n", damaged);
 }
 
+// The records the game copied aside because they did not decode.
+void ShowKeptAside(engine::KeyValueStore& store) {
+    std::vector<std::string> kept;
+    for (int n = 0; n <= Config::SAVE_SLOT_COUNT; ++n) {
+        const std::string key = "user_status_" + std::to_string(n);
+        for (std::string& k : store.Keys(key + UserProfile::kAsideSuffix)) kept.push_back(std::move(k));
+    }
+    if (kept.empty()) {
+        std::printf("kept aside: none\n");
+        return;
+    }
+    for (const std::string& key : kept)
+        std::printf("kept aside (%s): %zu characters that do not decode\n", key.c_str(), store.GetString(key).size());
+}
+
 int Show(const std::filesystem::path& data_dir) {
     // Looking must not create anything: a given folder is taken as it is
-    // (DataDirectory would create it).
-    const std::filesystem::path file =
-        data_dir.empty() ? UserProfile::StoreFile() : data_dir / UserProfile::kStoreFileName;
-    if (!std::filesystem::exists(file)) {
-        std::fprintf(stderr, "murkhold save show: no store at %s\n", file.string().c_str());
+    // (DataDirectory would create it), and the store is only read.
+    const std::filesystem::path file = data_dir.empty()
+                                           ? engine::DataDirectoryPath() / UserProfile::kStoreFileName
+                                           : data_dir / UserProfile::kStoreFileName;
+    std::string error;
+    auto store = engine::OpenSqliteStoreToRead(file, &error);
+    if (!store) {
+        std::fprintf(stderr, "murkhold save show: %s\n", error.c_str());
         return 1;
     }
-    auto store = engine::OpenSqliteStore(file);
     std::printf("store: %s\n", file.string().c_str());
     ShowRecord(*store, "current game", "user_status_0");
     for (int slot = 0; slot < Config::SAVE_SLOT_COUNT; ++slot) {
         ShowRecord(*store, ("slot " + std::to_string(slot)).c_str(), "user_status_" + std::to_string(slot + 1));
     }
+    ShowKeptAside(*store);
     ShowInt(*store, "master_volume");
     ShowInt(*store, "language_code");
     ShowInt(*store, "release_ex_library");

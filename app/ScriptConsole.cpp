@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ScriptUsage.h"
+#include "engine/ExitSignals.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Platform.h"
 
 namespace murkhold_app {
@@ -13,9 +15,20 @@ std::string Help() {
     // The prompt's own commands, after the script language's.
     const std::string console = ScriptUsage::Line("look", "show the stage again") +
                                 ScriptUsage::Line("help", "this list") +
-                                ScriptUsage::Line("quit", "leave (the game keeps what it stored)");
+                                ScriptUsage::Line("quit", "leave; the game in play is stored, as the quit question's yes does");
     return "commands:\n" + ScriptUsage::Commands(true) + console + "paths of expect and set:\n" +
            ScriptUsage::Paths() + ScriptUsage::Notes();
+}
+
+// Every way out of the prompt stores the game in play first. The status
+// says whether everything written in the session was kept.
+int Ending(ScriptRunner& runner, int number, std::ostream& out) {
+    ScriptCommand where;
+    where.file = "input";
+    where.line = number;
+    if (!runner.Leave(where)) out << runner.error() << "\n";
+    if (engine::ExitSignals::Received()) return engine::ExitSignals::ExitStatus();
+    return engine::Prefs::Store().Status().failed_writes > 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -29,9 +42,11 @@ int RunTextMode(ScriptRunnerOptions options, std::istream& in, std::ostream& out
     }
     out << "Murkhold in text mode. Type help for the commands.\n\n" << runner.DescribeText();
     std::string line;
-    for (int number = 1;; ++number) {
+    int number = 1;
+    for (;; ++number) {
         out << "> " << std::flush;
-        if (!std::getline(in, line)) break;
+        // The end of the input, or a signal that cut the read short.
+        if (!std::getline(in, line) || engine::ExitSignals::Received()) break;
         const size_t first = line.find_first_not_of(" \t\r");
         const std::string word =
             first == std::string::npos ? "" : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
@@ -68,13 +83,13 @@ int RunTextMode(ScriptRunnerOptions options, std::istream& in, std::ostream& out
         std::fflush(stdout);
         if (engine::Platform::QuitRequested()) {
             out << "The game has quit.\n";
-            return 0;
+            return Ending(runner, number, out);
         }
         if (command->kind != ScriptCommand::Kind::Expect && command->kind != ScriptCommand::Kind::Dump)
             out << runner.DescribeText();
     }
     out << "\n";
-    return 0;
+    return Ending(runner, number, out);
 }
 
 }  // namespace murkhold_app

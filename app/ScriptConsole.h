@@ -11,8 +11,11 @@
 
 namespace murkhold_app {
 
-// Plays until `quit`, the end of the input, or the game quitting itself.
-// Returns the exit status: 0, or 1 when the game did not start.
+// Plays until `quit`, the end of the input, a signal (SIGTERM, SIGINT), or the
+// game quitting itself; every way out stores the game in play first, as the
+// quit question's yes does. Returns the exit status: 0; 1 when the game did
+// not start or the store did not keep a write of the session; 128 + the
+// signal after one.
 int RunTextMode(ScriptRunnerOptions options, std::istream& in, std::ostream& out);
 
 }  // namespace murkhold_app

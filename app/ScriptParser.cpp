@@ -677,6 +677,12 @@ std::string ScriptCommand::Where() const {
 bool ParseLine(std::string_view text, const std::string& file, int line, std::optional<ScriptCommand>& out,
                std::string* error) {
     out.reset();
+    if (text.size() > kMaxLineBytes) {
+        if (error)
+            *error = file + ":" + std::to_string(line) + ": the line is longer than " + std::to_string(kMaxLineBytes) +
+                     " bytes; a command is one short line";
+        return false;
+    }
     const std::string_view body = Trim(StripComment(text));
     if (body.empty()) return true;
     ScriptCommand c;
@@ -716,16 +722,34 @@ namespace {
 // remove, runs into it.
 constexpr int kMaxPlayDepth = 8;
 
-bool LoadScriptAt(const std::string& path, int depth, Script& out, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path + ": cannot read the script";
+// The text of a script file, bounded: a folder, a device or a pipe is not a
+// script (and /dev/zero never ends), nor is a file of megabytes.
+bool ReadScriptFile(const std::string& path, std::string& text, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = path + ": " + why;
         return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    };
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) return fail("cannot read the script: no such file");
+    if (!std::filesystem::is_regular_file(status)) return fail("not a regular file, so not a script");
+    const auto size = std::filesystem::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) return fail("cannot read the script");
+    // Read to one byte past the limit, so a file that grew is caught too.
+    text.assign(std::min<uintmax_t>(size, kMaxScriptBytes) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes)
+        return fail("the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB; not a script");
+    return true;
+}
+
+bool LoadScriptAt(const std::string& path, int depth, Script& out, std::string* error) {
+    std::string text;
+    if (!ReadScriptFile(path, text, error)) return false;
     Script read;
-    if (!ParseScript(text.str(), path, read, error)) return false;
+    if (!ParseScript(text, path, read, error)) return false;
     out.file = path;
     out.commands.clear();
     for (ScriptCommand& c : read.commands) {

@@ -97,13 +97,20 @@ struct Script {
     std::vector<ScriptCommand> commands;
 };
 
+// The most a script may hold, and the longest line: a command is a short
+// line, so anything beyond these is not a script (a device, a stray binary).
+constexpr size_t kMaxScriptBytes = 4u << 20;
+constexpr size_t kMaxLineBytes = 4096;
+
 // One line. Returns false with "FILE:LINE: message" in `error` when the line
-// is not a command; a blank or comment-only line gives no command (nullopt).
+// is not a command (or is longer than kMaxLineBytes); a blank or
+// comment-only line gives no command (nullopt).
 bool ParseLine(std::string_view text, const std::string& file, int line, std::optional<ScriptCommand>& out,
                std::string* error);
 // A whole script. Stops at the first bad line.
 bool ParseScript(std::string_view text, const std::string& file, Script& out, std::string* error);
-// Reads and parses a file; a file that cannot be read is an error naming it.
+// Reads and parses a file; a file that cannot be read, is not a regular
+// file or is larger than kMaxScriptBytes is an error naming it.
 // Each `play FILE` line is replaced by the commands of that file (a path from
 // the folder of the file that plays it), which keep their own file and line
 // for messages; a file played inside itself is an error.

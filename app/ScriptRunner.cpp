@@ -19,6 +19,7 @@
 #include "engine/AudioSystem.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
+#include "engine/ExitSignals.h"
 #include "engine/HouseAdsSdk.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
@@ -183,9 +184,9 @@ bool ScriptRunner::Start() {
     boot.lang = options_.lang;
     boot.seed = options_.seed;
     boot.has_seed = options_.has_seed;
-    GameBoot::Start(boot);
     ScriptCommand start;
     start.file = "(start)";
+    if (const BootResult booted = GameBoot::Start(boot); !booted.started()) return Fail(start, booted.message);
     for (int n = 0; GameView::ActiveComponents<TitleManager>().empty(); ++n) {
         if (n >= options_.frame_budget) return Fail(start, "the title scene did not come up");
         Frame();
@@ -314,7 +315,9 @@ bool ScriptRunner::TapSingle(const ScriptCommand& command, const std::string& wh
 // Commands
 
 bool ScriptRunner::Execute(const ScriptCommand& c) {
-    const bool ok = ExecuteCommand(c);
+    error_.clear();
+    if (!runtime_ && !Start()) return false;
+    const bool ok = ExecuteCommand(c) && WritesKept(c);
     summary_.Observe();
     return ok;
 }
@@ -323,10 +326,30 @@ std::string ScriptRunner::SummaryLine() const {
     return summary_.Line(frames_ * static_cast<double>(runtime_ ? runtime_->frameTime() : 0.0f));
 }
 
+bool ScriptRunner::WritesKept(const ScriptCommand& c) {
+    // A write the store did not keep fails the command that made it: a run
+    // never passes while the game's progress is being lost.
+    const engine::KeyValueStore& store = engine::Prefs::Store();
+    if (&store != counted_store_) {
+        counted_store_ = &store;
+        failed_writes_seen_ = 0;
+    }
+    const engine::StoreStatus& status = store.Status();
+    if (status.failed_writes == failed_writes_seen_) return true;
+    failed_writes_seen_ = status.failed_writes;
+    const std::string where = status.folder.empty() ? "" : " in " + status.folder.string();
+    return Fail(c, "the store" + where + " did not keep \"" + status.failed_key + "\": " + status.failure);
+}
+
+bool ScriptRunner::Leave(const ScriptCommand& c) {
+    error_.clear();
+    if (!runtime_) return true;
+    GameBoot::SaveOnExit();
+    return WritesKept(c);
+}
+
 bool ScriptRunner::ExecuteCommand(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
-    error_.clear();
-    if (!runtime_ && !Start()) return false;
     const bool played = (c.kind == K::Expect || c.kind == K::WaitUntil) && c.path_root == "played";
     if (!played && last_was_played_) {
         played_mark_ = audio_ ? audio_->plays().size() : 0;
@@ -402,6 +425,7 @@ int ScriptRunner::Run(const Script& script) {
     }
     for (size_t i = 0; i < script.commands.size(); ++i) {
         const ScriptCommand& c = script.commands[i];
+        if (engine::ExitSignals::Received()) return LeaveOnSignal(c);
         if (!Execute(c)) {
             std::fprintf(options_.err, "%s\n", error_.c_str());
             const auto& lines = log_->capture.Lines();
@@ -421,6 +445,13 @@ int ScriptRunner::Run(const Script& script) {
         }
     }
     return 0;
+}
+
+int ScriptRunner::LeaveOnSignal(const ScriptCommand& c) {
+    std::fprintf(options_.err, "%s: stopped by signal %d before this line; storing the game\n", c.Where().c_str(),
+                 engine::ExitSignals::Received());
+    if (!Leave(c)) std::fprintf(options_.err, "%s\n", error_.c_str());
+    return engine::ExitSignals::ExitStatus();
 }
 
 bool ScriptRunner::DoTitle(const ScriptCommand& c, bool continue_game) {

@@ -34,6 +34,7 @@
 #include "engine/Input.h"
 
 namespace engine {
+class KeyValueStore;
 class Runtime;
 class RecordingAudioBackend;
 class SceneObject;
@@ -85,11 +86,18 @@ public:
     // afresh with the new launch.
     bool Restart();
 
-    // Runs one command; false with error() set when it failed.
+    // Runs one command; false with error() set when it failed, or when a
+    // write it made was not kept by the store.
     bool Execute(const ScriptCommand& command);
+    // The way out of a front end playing through the runner (the end of the
+    // terminal's input, a signal, the end of a script played offscreen):
+    // stores the game as the quit question's yes does. False with error()
+    // set when the store did not keep it.
+    bool Leave(const ScriptCommand& where);
     // Runs every command in order and stops at the first failure, which it
     // prints to `err` with the script's file and line. Returns the exit
-    // status: 0 when all passed, 1 otherwise.
+    // status: 0 when all passed, 1 otherwise; on SIGTERM or SIGINT (with
+    // ExitSignals installed) it stores the game and returns 128 + the signal.
     int Run(const Script& script);
 
     // "FILE:LINE: what went wrong" of the last failure.
@@ -113,6 +121,10 @@ public:
 private:
     bool ExecuteCommand(const ScriptCommand& command);
     bool Fail(const ScriptCommand& command, const std::string& message);
+    // False (a failure naming the key) when the store has refused a write
+    // since the last look.
+    bool WritesKept(const ScriptCommand& command);
+    int LeaveOnSignal(const ScriptCommand& next);
     void Frame();
     // Runs frames until settled; `quiet` also waits for tweens and routines.
     bool Settle(const ScriptCommand& command, bool quiet);
@@ -166,6 +178,9 @@ private:
     // The stage table as tools read it; the templates do not change
     // between launches, so it outlives Restart.
     std::unique_ptr<StageIndex> stages_;
+    // The refused writes already reported, of the store installed now.
+    const engine::KeyValueStore* counted_store_ = nullptr;
+    int failed_writes_seen_ = 0;
 };
 
 }  // namespace murkhold_app

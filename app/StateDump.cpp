@@ -1,5 +1,6 @@
 #include "StateDump.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -47,13 +48,6 @@ std::string JsonString(const std::string& s) {
         }
     }
     return out + "\"";
-}
-
-std::string Quoted(const std::string& text) {
-    ExpectValue v;
-    v.kind = ExpectValue::Kind::String;
-    v.text = text;
-    return v.ToString();
 }
 
 void TargetJson(std::ostringstream& s, const TapTargetInfo& t, const engine::SceneObject* stage) {
@@ -137,7 +131,15 @@ std::string StateDump::Text() {
         s << "\n";
     }
     const std::string dialog = GameView::OpenDialogText();
-    if (!dialog.empty()) s << "   dialog: " << Quoted(dialog) << "\n";
+    if (!dialog.empty()) {
+        // As the dialog shows it: line by line.
+        s << "   dialog:\n";
+        for (size_t from = 0; from <= dialog.size();) {
+            const size_t end = std::min(dialog.find('\n', from), dialog.size());
+            s << "     " << dialog.substr(from, end - from) << "\n";
+            from = end + 1;
+        }
+    }
     const engine::SceneObject* stage = GameView::StageRoot();
     std::string stage_lines, ui_lines;
     for (const TapTargetInfo& t : engine::Input::TapTargets()) {

@@ -2,6 +2,10 @@
 //   BM_DesktopFrame  one full frame of a stage with the HUD: the game's logic
 //                    and the drawing, offscreen at 540 x 960 with the software
 //                    renderer. Target: under 4 ms.
+//   BM_DesktopFrameAtRest  a frame of the same stage at rest: stepped and
+//                    compared with the picture shown, not drawn. Target:
+//                    under 1 ms, so a window at rest costs a tenth of a core
+//                    at most.
 //   BM_MixerSecond   one second of audio mixed from 8 voices (effects, music
 //                    and loops at several pitches) in device-sized blocks.
 //                    Target: under 10 ms, 1 % of one core.
@@ -23,33 +27,61 @@
 
 namespace {
 
-void BM_DesktopFrame(benchmark::State& state) {
-    engine::Log::SetEcho(false);
-    std::string error;
-    auto window = engine::DesktopWindow::Open({540, 960, true, "bench"}, &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    murkhold_app::ScriptRunnerOptions options;
-    options.has_seed = true;
-    options.seed = 1;
-    options.out = stderr;
-    murkhold_app::ScriptRunner runner(options);
-    murkhold_app::Script script;
-    // The rooftop behind the door, the tutorial closed: stage, arrows, HUD.
-    if (!murkhold_app::ParseScript("new-game\ntap OnButtonClose\ntap OnClickDoor\n", "bench", script, &error) ||
-        runner.Run(script) != 0) {
-        state.SkipWithError(("the game did not reach the stage: " + runner.error()).c_str());
-        return;
-    }
-    window->Draw();
-    for (auto _ : state) {
-        runner.runtime().Step();
+// The game on the rooftop behind the door, the tutorial closed (stage,
+// arrows, HUD), drawn offscreen; `extra` runs after the script's taps.
+struct StageOnScreen {
+    std::unique_ptr<engine::DesktopWindow> window;
+    std::unique_ptr<murkhold_app::ScriptRunner> runner;
+
+    bool Reach(benchmark::State& state, const std::string& extra) {
+        engine::Log::SetEcho(false);
+        std::string error;
+        window = engine::DesktopWindow::Open({540, 960, true, "bench"}, &error);
+        if (!window) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        murkhold_app::ScriptRunnerOptions options;
+        options.has_seed = true;
+        options.seed = 1;
+        options.out = stderr;
+        runner = std::make_unique<murkhold_app::ScriptRunner>(options);
+        murkhold_app::Script script;
+        if (!murkhold_app::ParseScript("new-game\ntap OnButtonClose\ntap OnClickDoor\n" + extra, "bench", script,
+                                       &error) ||
+            runner->Run(script) != 0) {
+            state.SkipWithError(("the game did not reach the stage: " + runner->error()).c_str());
+            return false;
+        }
         window->Draw();
+        return true;
+    }
+};
+
+void BM_DesktopFrame(benchmark::State& state) {
+    StageOnScreen stage;
+    if (!stage.Reach(state, "")) return;
+    for (auto _ : state) {
+        stage.runner->runtime().Step();
+        stage.window->Redraw();
+        stage.window->Draw();
     }
 }
 BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond);
+
+// The same stage at rest: a frame whose picture did not change is only
+// stepped and compared, not drawn ("drawn" counts the frames that were).
+void BM_DesktopFrameAtRest(benchmark::State& state) {
+    StageOnScreen stage;
+    if (!stage.Reach(state, "wait 5\n")) return;
+    int64_t drawn = 0;
+    for (auto _ : state) {
+        stage.runner->runtime().Step();
+        drawn += stage.window->Draw() ? 1 : 0;
+    }
+    state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DesktopFrameAtRest)->Unit(benchmark::kMicrosecond);
 
 void BM_MixerSecond(benchmark::State& state) {
     constexpr int kRate = 48000, kBlock = 512;

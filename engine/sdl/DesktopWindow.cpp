@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "SdlSceneRenderer.h"
 #include "engine/Input.h"
@@ -59,6 +60,11 @@ struct DesktopWindow::State {
     double toast_start = 0;
     double toast_seconds = 0;
     double last_present = 0;
+    // The digest of the picture on screen, and whether it must be drawn
+    // again whatever the digest (first frame, window uncovered or resized).
+    uint64_t shown_signature = 0;
+    bool must_draw = true;
+    bool drawn = false;
 
     void UpdateViewport() {
         int w = 0, h = 0;
@@ -124,6 +130,13 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return fail(std::string("cannot open a window (no display?): ") + SDL_GetError());
         s.video = true;
+        // Without a display SDL falls back to drawing into memory, and the
+        // game would play in a window nobody can see. Only a driver asked for
+        // by name (SDL_VIDEODRIVER) is taken as meant.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+            return fail("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                        "play in the terminal with murkhold --text");
         int w = options.width, h = options.height;
         if (w <= 0 || h <= 0) {
             SDL_Rect usable{0, 0, 1280, 1000};
@@ -135,8 +148,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!s.window) return fail(std::string("cannot open a window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(s.window, 180, 320);
-        s.renderer = SDL_CreateRenderer(s.window, -1,
-                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        // No vertical sync: the frame cap in Present paces the loop, and a
+        // frame at rest is not presented at all, which a synced present
+        // would spend its wait on.
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
         if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         if (!s.renderer) return fail(std::string("cannot start a renderer: ") + SDL_GetError());
@@ -152,6 +167,13 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
     s.UpdateViewport();
     s.last_present = WallSeconds();
     return self;
+}
+
+void DesktopWindow::ShowMessage(const std::string& title, const std::string& text) {
+    // Without a display SDL would look for one and print why it found none.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        Log::Info(std::string("No message box: ") + SDL_GetError());
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -171,6 +193,9 @@ bool DesktopWindow::PumpEvents() {
             case SDL_QUIT: s.closed = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) s.closed = true;
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    s.must_draw = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Platform::NotifyFocusChanged(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Platform::NotifyFocusChanged(false);
                 break;
@@ -211,30 +236,44 @@ bool DesktopWindow::PumpEvents() {
     return !s.closed;
 }
 
-void DesktopWindow::Draw() {
+bool DesktopWindow::Draw() {
     State& s = *s_;
     // The game lays its UI out for the screen size: keep it the picture's,
     // also when frames are run without PumpEvents (the screenshot mode).
     s.UpdateViewport();
     s.UpdateSplash();
-    s.scene->DrawScene(s.viewport);
     const double now = WallSeconds();
-    if (s.splash) {
-        const double left = s.splash_seconds - (now - s.splash_start);
-        s.scene->DrawSplash(s.viewport, static_cast<float>(std::clamp(left / kSplashFade, 0.0, 1.0)));
-    }
+    float splash_alpha = 0, toast_alpha = 0;
+    if (s.splash) splash_alpha = static_cast<float>(std::clamp((s.splash_seconds - (now - s.splash_start)) / kSplashFade, 0.0, 1.0));
     if (!s.toast.empty()) {
         const double left = s.toast_seconds - (now - s.toast_start);
         if (left <= 0) s.toast.clear();
-        else s.scene->DrawToast(s.viewport, s.toast, static_cast<float>(std::min(1.0, left / kToastFade)));
+        else toast_alpha = static_cast<float>(std::min(1.0, left / kToastFade));
     }
+    // A picture at rest is not drawn again: drawing is most of what a frame
+    // costs, and the title and a stage at rest change nothing for seconds.
+    const uint64_t signature = s.scene->Signature(s.viewport) ^
+                               (static_cast<uint64_t>(std::lround(splash_alpha * 255)) << 8) ^
+                               (static_cast<uint64_t>(std::lround(toast_alpha * 255)) << 16) ^
+                               std::hash<std::string>{}(s.toast);
+    s.drawn = s.must_draw || signature != s.shown_signature;
+    if (!s.drawn) return false;
+    s.scene->DrawScene(s.viewport);
+    if (s.splash) s.scene->DrawSplash(s.viewport, splash_alpha);
+    if (!s.toast.empty()) s.scene->DrawToast(s.viewport, s.toast, toast_alpha);
     SDL_RenderSetViewport(s.renderer, nullptr);
     s.scene->EndFrame();
+    s.shown_signature = signature;
+    s.must_draw = false;
+    return true;
 }
+
+void DesktopWindow::Redraw() { s_->must_draw = true; }
 
 void DesktopWindow::Present() {
     State& s = *s_;
-    SDL_RenderPresent(s.renderer);
+    if (s.drawn) SDL_RenderPresent(s.renderer);
+    s.drawn = false;
     if (s.offscreen) return;
     const int target = Platform::TargetFrameRate();
     const int fps = target > 0 && target < kMaxFrameRate ? target : kMaxFrameRate;

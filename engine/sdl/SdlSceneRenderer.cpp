@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -55,6 +56,92 @@ void CollectWorld(const SceneObject& object, int inherited_order, std::vector<Wo
     for (const ParticleSystem* ps : object.GetComponents<ParticleSystem>())
         if (ps->enabled() && ps->particleCount() > 0) out.push_back({order, out.size(), nullptr, ps});
     for (const auto& child : object.children()) CollectWorld(*child, order, out);
+}
+
+std::vector<WorldItem> WorldInDrawOrder() {
+    std::vector<WorldItem> items;
+    CollectWorld(Runtime::Current().SceneRoot(), 0, items);
+    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    return items;
+}
+
+// FNV-1a over the values a frame is drawn from.
+class Digest {
+public:
+    void Add(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) value_ = (value_ ^ bytes[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Add(&v, sizeof v);
+    }
+    void Add(const std::string& text) {
+        Add(text.size());
+        Add(text.data(), text.size());
+    }
+    void Add(const Rect& r) {
+        for (float f : {r.x, r.y, r.width, r.height}) Add(f);
+    }
+    void Add(const Color& c) {
+        for (float f : {c.r, c.g, c.b, c.a}) Add(f);
+    }
+    uint64_t value() const { return value_; }
+
+private:
+    uint64_t value_ = 14695981039346656037ull;
+};
+
+void AddWorld(Digest& d) {
+    for (const WorldItem& item : WorldInDrawOrder()) {
+        if (const SpriteRenderer* sr = item.sprite) {
+            const Transform& t = sr->transform();
+            const Vec3 pos = t.position(), scale = t.lossyScale();
+            const Vec2 size = sr->DrawnSize();
+            d.Add(sr->sprite.get());
+            d.Add(sr->color);
+            for (float f : {pos.x, pos.y, t.eulerZ(), scale.x, scale.y, size.x, size.y}) d.Add(f);
+            d.Add(sr->flipX);
+            d.Add(sr->flipY);
+            d.Add(sr->drawMode);
+        }
+        if (const ParticleSystem* ps = item.particles) {
+            d.Add(ps->sprite.get());
+            for (const Particle& particle : ps->particles()) {
+                d.Add(ps->ColorOf(particle));
+                for (float f : {particle.position.x, particle.position.y, particle.size}) d.Add(f);
+            }
+        }
+    }
+}
+
+void AddUi(Digest& d) {
+    for (const UiDrawItem& item : Canvas::CollectDrawItems()) {
+        d.Add(item.kind);
+        d.Add(item.screen);
+        d.Add(item.drawn);
+        d.Add(item.color);
+        d.Add(item.clip.has_value());
+        if (item.clip) d.Add(*item.clip);
+        if (const Text* t = item.text) {
+            const Canvas* canvas = RectTransform::CanvasOf(*item.object);
+            d.Add(canvas ? canvas->ScaleFactor() : 0.0f);
+            d.Add(t->text);
+            d.Add(t->fontSize);
+            d.Add(t->bold);
+            d.Add(t->lineSpacing);
+            d.Add(t->alignment);
+        }
+        if (const Image* img = item.image) {
+            d.Add(img->sprite.get());
+            d.Add(img->type);
+            d.Add(img->fillMethod);
+            d.Add(img->fillAmount);
+        }
+    }
 }
 
 }  // namespace
@@ -152,12 +239,30 @@ void SdlSceneRenderer::DrawScene(const SDL_Rect& viewport) {
     DrawUi(reference_scale_);
 }
 
+uint64_t SdlSceneRenderer::Signature(const SDL_Rect& viewport) const {
+    Digest d;
+    for (int v : {viewport.x, viewport.y, viewport.w, viewport.h}) d.Add(v);
+    d.Add(Runtime::Exists());
+    if (!Runtime::Exists()) return d.value();
+    if (const Camera* camera = Camera::main()) {
+        const Vec3 c = camera->transform().position();
+        for (float f : {c.x, c.y, camera->orthographicSize}) d.Add(f);
+        d.Add(camera->backgroundColor);
+        for (const Camera::Effect& e : camera->effects) {
+            d.Add(e.enabled);
+            d.Add(e.shader);
+            for (float f : e.params) d.Add(f);
+            // The ripple's wave travels with time: never the same picture.
+            if (e.enabled && e.shader == "ImageEffect/RippleT") d.Add(Time::time());
+        }
+        AddWorld(d);
+    }
+    AddUi(d);
+    return d.value();
+}
+
 void SdlSceneRenderer::DrawWorld(const Camera& camera, int width, int height) {
-    std::vector<WorldItem> items;
-    CollectWorld(Runtime::Current().SceneRoot(), 0, items);
-    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
+    const std::vector<WorldItem> items = WorldInDrawOrder();
     const View view = ViewOf(camera, width, height);
     for (const WorldItem& item : items) {
         if (item.sprite) DrawSprite(*item.sprite, view);

@@ -19,6 +19,7 @@
 // target can be seen.
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -50,6 +51,11 @@ public:
     void DrawSplash(const SDL_Rect& viewport, float alpha);
     // Lets unused cached textures go.
     void EndFrame();
+    // A digest of everything DrawScene would draw into `viewport` now: two
+    // equal digests mean the same picture, so a frame at rest need not be
+    // drawn again. A screen effect that moves by itself (the ripple) makes
+    // every digest new.
+    uint64_t Signature(const SDL_Rect& viewport) const;
 
     SdlTextRenderer& text() { return *text_; }
 

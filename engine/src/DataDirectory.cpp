@@ -23,7 +23,7 @@ std::filesystem::path HomeDirectory() {
 
 }  // namespace
 
-std::filesystem::path DataDirectory(const std::filesystem::path& override_dir) {
+std::filesystem::path DataDirectoryPath(const std::filesystem::path& override_dir) {
     std::filesystem::path dir;
     if (!override_dir.empty()) {
         dir = override_dir;
@@ -36,7 +36,11 @@ std::filesystem::path DataDirectory(const std::filesystem::path& override_dir) {
         dir = std::filesystem::current_path() / "murkhold-data";
         Log::Error("No home folder is known; keeping game data in " + dir.string());
     }
+    return dir;
+}
 
+std::filesystem::path DataDirectory(const std::filesystem::path& override_dir) {
+    const std::filesystem::path dir = DataDirectoryPath(override_dir);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) Log::Error("Cannot create the data folder " + dir.string() + ": " + ec.message());

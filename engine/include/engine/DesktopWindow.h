@@ -11,6 +11,9 @@
 //
 //   auto window = DesktopWindow::Open({.width = 540, .height = 960}, &error);
 //   while (window->PumpEvents()) { runtime.Step(dt); window->Draw(); window->Present(); }
+//
+// Without vertical sync: Present caps the frame rate itself, and a frame
+// whose picture is unchanged is neither drawn nor presented.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,20 +35,29 @@ public:
 
     // Starts SDL's video (with the offscreen driver when offscreen), fonts
     // and pictures, and opens the window. Null with the reason in `error`
-    // when there is no display to open it on.
+    // when there is no display to open it on: a window is never drawn
+    // offscreen unless asked (Options::offscreen, or SDL_VIDEODRIVER).
     static std::unique_ptr<DesktopWindow> Open(const Options& options, std::string* error = nullptr);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
+    // A message box, for what must be read before the game can start (it
+    // waits for the player's OK). Nothing where there is no display.
+    static void ShowMessage(const std::string& title, const std::string& text);
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     // Handles the window's pending events: queues taps and keys for the next
     // frame, reports focus and size. False once the window has been closed
     // (or the process was asked to end).
     bool PumpEvents();
-    // Draws the scene as it is now, the splash while it shows, and a toast.
-    void Draw();
-    // Shows the frame (on screen; nothing offscreen) and waits out the rest
-    // of the frame time when the frame rate is capped (60 at most).
+    // Draws the scene as it is now, the splash while it shows, and a toast;
+    // false (nothing drawn) when that picture is the one drawn last and the
+    // window has not been uncovered or resized since.
+    bool Draw();
+    // The next Draw draws whatever the digest says.
+    void Redraw();
+    // Shows the frame drawn (on screen; nothing offscreen), then waits out
+    // the rest of the frame time (60 frames a second at most). A frame that
+    // was not drawn is not presented: the picture shown stays.
     void Present();
     // The frame drawn last, read back.
     RgbaImage Capture();

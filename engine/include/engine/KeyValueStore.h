@@ -80,8 +80,10 @@ std::unique_ptr<KeyValueStore> OpenSqliteStore(const std::filesystem::path& file
 std::unique_ptr<KeyValueStore> OpenSqliteStoreToRead(const std::filesystem::path& file, std::string* error);
 
 // The folder the game keeps its store in: `override_dir` when given, else
-// $XDG_DATA_HOME/murkhold, else ~/.local/share/murkhold.
+// $XDG_DATA_HOME/murkhold, else ~/.local/share/murkhold; created when absent.
 std::filesystem::path DataDirectory(const std::filesystem::path& override_dir = {});
+// The same folder, not created (for tools that only look).
+std::filesystem::path DataDirectoryPath(const std::filesystem::path& override_dir = {});
 
 // The process-wide store the game reads and writes (an in-memory one until a
 // front end installs another). Install replaces, and closes, the store that
