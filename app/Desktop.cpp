@@ -88,7 +88,7 @@ int RefuseToStart(const BootResult& booted) {
 // The game's log in the data folder (the lock on it is ours by now). Empty
 // when it cannot be written; the game plays on without it.
 std::filesystem::path OpenLogFile(const DesktopOptions& options) {
-    const std::filesystem::path file = UserProfile::StoreFile(options.data_dir).parent_path() / GameBoot::kLogFileName;
+    std::filesystem::path file = UserProfile::StoreFile(options.data_dir).parent_path() / GameBoot::kLogFileName;
     std::string error;
     if (engine::Log::OpenFile(file, &error)) return file;
     engine::Log::Error("No log file " + file.string() + ": " + error);

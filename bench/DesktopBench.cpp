@@ -6,6 +6,8 @@
 //                    compared with the picture shown, not drawn. Target:
 //                    under 1 ms, so a window at rest costs a tenth of a core
 //                    at most.
+//   BM_TitleAtRest  a minute of the title at rest (3600 frames): the frames
+//                    drawn are the ones its picture moves in.
 //   BM_MixerSecond   one second of audio mixed from 8 voices (effects, music
 //                    and loops at several pitches) in device-sized blocks.
 //                    Target: under 10 ms, 1 % of one core.
@@ -28,12 +30,13 @@
 namespace {
 
 // The game on the rooftop behind the door, the tutorial closed (stage,
-// arrows, HUD), drawn offscreen; `extra` runs after the script's taps.
+// arrows, HUD), drawn offscreen; `extra` runs after the taps of `play`.
 struct StageOnScreen {
     std::unique_ptr<engine::DesktopWindow> window;
     std::unique_ptr<murkhold_app::ScriptRunner> runner;
 
-    bool Reach(benchmark::State& state, const std::string& extra) {
+    bool Reach(benchmark::State& state, const std::string& extra,
+               const std::string& play = "new-game\ntap OnButtonClose\ntap OnClickDoor\n") {
         engine::Log::SetEcho(false);
         std::string error;
         window = engine::DesktopWindow::Open({540, 960, true, "bench"}, &error);
@@ -47,8 +50,7 @@ struct StageOnScreen {
         options.out = stderr;
         runner = std::make_unique<murkhold_app::ScriptRunner>(options);
         murkhold_app::Script script;
-        if (!murkhold_app::ParseScript("new-game\ntap OnButtonClose\ntap OnClickDoor\n" + extra, "bench", script,
-                                       &error) ||
+        if (!murkhold_app::ParseScript(play + extra, "bench", script, &error) ||
             runner->Run(script) != 0) {
             state.SkipWithError(("the game did not reach the stage: " + runner->error()).c_str());
             return false;
@@ -82,6 +84,21 @@ void BM_DesktopFrameAtRest(benchmark::State& state) {
     state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DesktopFrameAtRest)->Unit(benchmark::kMicrosecond);
+
+// The title screen with its buttons up and nobody tapping: what the picture
+// moves (the saw's turn and its blood, the teacher's head) is drawn, the
+// frames between are not ("drawn" counts the frames that were).
+void BM_TitleAtRest(benchmark::State& state) {
+    StageOnScreen title;
+    if (!title.Reach(state, "", "wait 5\n")) return;
+    int64_t drawn = 0;
+    for (auto _ : state) {
+        title.runner->runtime().Step();
+        drawn += title.window->Draw() ? 1 : 0;
+    }
+    state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TitleAtRest)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 void BM_MixerSecond(benchmark::State& state) {
     constexpr int kRate = 48000, kBlock = 512;

@@ -515,3 +515,45 @@ TEST_F(DesktopRenderTest, TheSplashCoversTheGameUntilItIsOver) {
     EXPECT_TRUE(Platform::SplashFinished());
     EXPECT_TRUE(Near(Render().At(20, 20), {255, 255, 255, 255}));
 }
+
+// A frame whose picture did not change is not drawn again; any change to
+// what is drawn (a sprite moved or recoloured, a text, an image, the ripple's
+// travelling wave) is, and so is a frame asked for.
+TEST_F(DesktopRenderTest, OnlyAChangedPictureIsDrawnAgain) {
+    SpriteRenderer* sr = Sprite("Box", RedBlue(40, 40));
+    SceneObject* canvas = Canvas();
+    auto* label = Box(canvas, {10, 10, 200, 60})->AddComponent<Text>();
+    label->text = "still";
+    auto* image = Box(canvas, {10, 100, 50, 50})->AddComponent<Image>();
+    Render();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"sprite moved", [&] { sr->transform().SetPosition({3, 0}); }},
+        {"sprite recoloured", [&] { sr->color = {1, 1, 1, 0.5f}; }},
+        {"sprite flipped", [&] { sr->flipX = true; }},
+        {"text changed", [&] { label->text = "moved"; }},
+        {"image recoloured", [&] { image->color = {0, 1, 0, 1}; }},
+        {"object hidden", [&] { sr->gameObject().SetActive(false); }},
+        {"camera moved", [&] { camera->transform().SetPosition({5, 5}); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        rt.Step();
+        EXPECT_FALSE(window->Draw()) << "drawn at rest";
+        c.change();
+        rt.Step();
+        EXPECT_TRUE(window->Draw()) << "not drawn after the change";
+    }
+    rt.Step();
+    EXPECT_FALSE(window->Draw());
+    window->Redraw();
+    EXPECT_TRUE(window->Draw());
+
+    camera->effects.push_back({"ImageEffect/RippleT", true, {2, 10}});
+    for (int frame = 0; frame < 3; ++frame) {
+        rt.Step();
+        EXPECT_TRUE(window->Draw()) << "the ripple moves by itself, frame " << frame;
+    }
+}

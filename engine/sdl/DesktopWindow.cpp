@@ -21,6 +21,8 @@ constexpr int kDesignHeight = 16;
 constexpr int kOffscreenWidth = 540;
 constexpr int kOffscreenHeight = 960;
 constexpr int kMaxFrameRate = 60;
+// Just under two frames of the cap, so every other frame is drawn.
+constexpr double kCpuFrameTime = 1.9 / kMaxFrameRate;
 constexpr float kSplashFade = 0.3f;
 constexpr float kToastFade = 0.4f;
 
@@ -35,6 +37,19 @@ SDL_Rect Letterbox(int w, int h) {
         r.y = (h - r.h) / 2;
     }
     return r;
+}
+
+// OpenGL drawn by the CPU (Mesa's llvmpipe and softpipe, as on a virtual
+// display or a machine without a graphics driver).
+bool DrawsOnCpu(const SDL_RendererInfo& info) {
+    if (std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = get_string ? get_string(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string renderer = reinterpret_cast<const char*>(name);
+    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
 }
 
 double WallSeconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
@@ -65,6 +80,10 @@ struct DesktopWindow::State {
     uint64_t shown_signature = 0;
     bool must_draw = true;
     bool drawn = false;
+    double last_draw = 0;
+    // Drawing without a graphics card (SDL's software renderer, or OpenGL
+    // on the CPU): a moving picture is drawn at half the frame rate.
+    bool drawn_on_cpu = false;
 
     void UpdateViewport() {
         int w = 0, h = 0;
@@ -159,7 +178,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
         if (SDL_GetRendererInfo(s.renderer, &info) == 0) {
             s.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
             s.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-            Log::Info(std::string("Renderer ") + info.name + (s.vsync ? " with vertical sync" : ""));
+            s.drawn_on_cpu = s.software || DrawsOnCpu(info);
+            Log::Info(std::string("Renderer ") + info.name + (s.vsync ? " with vertical sync" : "") +
+                      (s.drawn_on_cpu ? ", drawing on the CPU" : ""));
         }
     }
     IMG_Init(IMG_INIT_PNG);
@@ -257,7 +278,12 @@ bool DesktopWindow::Draw() {
                                (static_cast<uint64_t>(std::lround(toast_alpha * 255)) << 16) ^
                                std::hash<std::string>{}(s.toast);
     s.drawn = s.must_draw || signature != s.shown_signature;
+    // On the CPU a drawn frame costs milliseconds: what moves by itself (a
+    // turning saw, a fading veil) is shown at 30 frames a second there,
+    // while input and the game still run at the full rate.
+    if (s.drawn && !s.must_draw && s.drawn_on_cpu && now - s.last_draw < kCpuFrameTime) s.drawn = false;
     if (!s.drawn) return false;
+    s.last_draw = now;
     s.scene->DrawScene(s.viewport);
     if (s.splash) s.scene->DrawSplash(s.viewport, splash_alpha);
     if (!s.toast.empty()) s.scene->DrawToast(s.viewport, s.toast, toast_alpha);

@@ -76,9 +76,11 @@ public:
     }
     template <class T>
     void Add(const T& v) {
-        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
         Add(&v, sizeof v);
     }
+    // A picture by its identity: a sprite is never changed once loaded.
+    void AddIdentity(const void* p) { Add(reinterpret_cast<uintptr_t>(p)); }
     void Add(const std::string& text) {
         Add(text.size());
         Add(text.data(), text.size());
@@ -101,7 +103,7 @@ void AddWorld(Digest& d) {
             const Transform& t = sr->transform();
             const Vec3 pos = t.position(), scale = t.lossyScale();
             const Vec2 size = sr->DrawnSize();
-            d.Add(sr->sprite.get());
+            d.AddIdentity(sr->sprite.get());
             d.Add(sr->color);
             for (float f : {pos.x, pos.y, t.eulerZ(), scale.x, scale.y, size.x, size.y}) d.Add(f);
             d.Add(sr->flipX);
@@ -109,7 +111,7 @@ void AddWorld(Digest& d) {
             d.Add(sr->drawMode);
         }
         if (const ParticleSystem* ps = item.particles) {
-            d.Add(ps->sprite.get());
+            d.AddIdentity(ps->sprite.get());
             for (const Particle& particle : ps->particles()) {
                 d.Add(ps->ColorOf(particle));
                 for (float f : {particle.position.x, particle.position.y, particle.size}) d.Add(f);
@@ -136,7 +138,7 @@ void AddUi(Digest& d) {
             d.Add(t->alignment);
         }
         if (const Image* img = item.image) {
-            d.Add(img->sprite.get());
+            d.AddIdentity(img->sprite.get());
             d.Add(img->type);
             d.Add(img->fillMethod);
             d.Add(img->fillAmount);

@@ -40,7 +40,7 @@ std::filesystem::path DataDirectoryPath(const std::filesystem::path& override_di
 }
 
 std::filesystem::path DataDirectory(const std::filesystem::path& override_dir) {
-    const std::filesystem::path dir = DataDirectoryPath(override_dir);
+    std::filesystem::path dir = DataDirectoryPath(override_dir);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) Log::Error("Cannot create the data folder " + dir.string() + ": " + ec.message());
