@@ -1,10 +1,18 @@
 # Front door: `make play` plays the game, `make test` builds and runs the tests.
 # Both install missing Debian packages first (scripts/install-deps).
+#   make asan     the sanitizer build (clang, address and undefined-behaviour
+#                 sanitizers, libraries instrumented for the fuzzers) and its tests
+#   make fuzz     every fuzz target of that build for FUZZ_SECONDS each
+#   make format   formats every C++ file; make check-format says which are not
+#   make tidy     clang-tidy (.clang-tidy) over every source while building
 BUILD ?= build/release
+ASAN_BUILD ?= build/asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+ASAN_FLAGS ?=
+FUZZ_SECONDS ?= 30
 
-.PHONY: all deps configure build play test bench asan map clean
+.PHONY: all deps configure build play test bench asan asan-build fuzz format check-format tidy map clean
 
 all: build
 
@@ -29,10 +37,25 @@ bench: build
 	$(BUILD)/bench/engine_bench
 	$(BUILD)/bench/murkhold_bench
 
-asan: deps
-	cmake --preset asan
+asan-build: deps
+	cmake --preset asan $(ASAN_FLAGS)
 	cmake --build --preset asan -j $(JOBS)
+
+asan: asan-build
 	ctest --preset asan -j $(JOBS)
+
+fuzz: asan-build
+	scripts/run-fuzzers $(ASAN_BUILD) $(FUZZ_SECONDS)
+
+format: deps
+	scripts/check-format --fix
+
+check-format: deps
+	scripts/check-format
+
+tidy: deps
+	cmake --preset tidy
+	cmake --build --preset tidy -j $(JOBS)
 
 # The stage graph read from the stage templates: docs/map.dot (checked by a
 # test against the templates) and its drawing docs/map.svg. Graphviz is

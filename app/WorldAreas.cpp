@@ -12,9 +12,11 @@ namespace {
 bool OnlyKeys(const engine::Value& map, std::initializer_list<const char*> keys,
               std::vector<std::string>& errors) {
     bool ok = true;
-    for (const auto& [key, value] : map.map) {
+    for (const auto& entry : map.map) {
+        // The pair, not a structured binding: clang 14 cannot capture those.
+        const std::string& key = entry.first;
         if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; })) {
-            errors.push_back(value.where + ": unknown key '" + key + "'");
+            errors.push_back(entry.second.where + ": unknown key '" + key + "'");
             ok = false;
         }
     }
