@@ -73,6 +73,15 @@ void MakeStore(const fs::path& dir, const std::map<std::string, std::string>& va
     for (const auto& [key, value] : values) store->SetString(key, value);
 }
 
+// Whether "nobody" (the player the read-only cases run as under root) can
+// start the game: the executable and the assets must be where others may go.
+bool PlayerCanRunTheGame() {
+    if (geteuid() != 0) return true;
+    Launch check = WithArgs({"check-assets"});
+    check.as_player = true;
+    return RunToEnd(check).status == 0;
+}
+
 class FrontEnd : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -235,8 +244,13 @@ TEST_F(FrontEnd, AStoreThatCannotBeWrittenFailsTheRunNamingTheKey) {
     };
     std::ofstream(root_ / "play.mk") << "answer ok\n" << kPlay;
     fs::permissions(root_ / "play.mk", fs::perms::all);
+    std::string not_played;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.as_player && !PlayerCanRunTheGame()) {
+            not_played += std::string(" ") + c.name + ";";
+            continue;
+        }
         const fs::path dir = c.folder();
         const std::string stored = fs::is_directory(dir) ? Read(dir / kStore) : "";
         Launch run = WithArgs({"run", (root_ / "play.mk").string(), "--lang", "en", "--data-dir", dir.string()});
@@ -251,6 +265,8 @@ TEST_F(FrontEnd, AStoreThatCannotBeWrittenFailsTheRunNamingTheKey) {
             EXPECT_FALSE(fs::exists(dir / (std::string(kStore) + ".damaged-1")));
         }
     }
+    if (!not_played.empty())
+        GTEST_SKIP() << "as root, with the game where nobody else may run it, these cases need a player:" << not_played;
 }
 
 // ---- one game per data folder -------------------------------------------------
