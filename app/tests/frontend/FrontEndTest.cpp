@@ -200,6 +200,9 @@ TEST_F(FrontEnd, AWindowWithoutADisplaySaysSo) {
 
 // ---- a store that cannot keep writes ----------------------------------------
 
+// A store that holds a saved game but cannot be written still shows it:
+// Continue resumes it (57 steps), and the first write the game makes fails
+// the run. Where no store opens at all there is nothing to continue.
 TEST_F(FrontEnd, AStoreThatCannotBeWrittenFailsTheRunNamingTheKey) {
     struct Case {
         const char* name;
@@ -207,9 +210,18 @@ TEST_F(FrontEnd, AStoreThatCannotBeWrittenFailsTheRunNamingTheKey) {
         std::function<fs::path()> folder;
         bool as_player;
         rlim_t file_size_limit;
+        const char* script;
         const char* says;
     };
-    const std::map<std::string, std::string> saved = {{"master_volume_note", "a store with something in it"}};
+    const std::string midgame = [] {
+        std::ifstream in(fs::path(MURKHOLD_SOURCE_DIR) / "game/tests/data/vectors/user_status/midgame.b64");
+        std::string line;
+        std::getline(in, line);
+        return line;
+    }();
+    const std::map<std::string, std::string> saved = {{"user_status_0", midgame}};
+    std::ofstream(root_ / "continue.mk") << "answer ok\ncontinue\nexpect status.step_count == 57\nback\nanswer yes\n";
+    std::ofstream(root_ / "play.mk") << "answer ok\n" << kPlay;
     const Case cases[] = {
         {"read-only folder",
          [&] {
@@ -219,7 +231,7 @@ TEST_F(FrontEnd, AStoreThatCannotBeWrittenFailsTheRunNamingTheKey) {
                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
              return dir;
          },
-         true, RLIM_INFINITY, "did not keep \""},
+         true, RLIM_INFINITY, "continue.mk", "did not keep \""},
         {"read-only file",
          [&] {
              const fs::path dir = PlayerFolder("ro-file");
@@ -227,23 +239,21 @@ TEST_F(FrontEnd, AStoreThatCannotBeWrittenFailsTheRunNamingTheKey) {
              fs::permissions(dir / kStore, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
              return dir;
          },
-         true, RLIM_INFINITY, "did not keep \""},
+         true, RLIM_INFINITY, "continue.mk", "did not keep \""},
         {"full disk",
          [&] {
              const fs::path dir = root_ / "full";
              MakeStore(dir, saved);
              return dir;
          },
-         false, 1, "did not keep \""},
+         false, 1, "continue.mk", "did not keep \""},
         {"a path that is not a folder",
          [&] {
              std::ofstream(root_ / "a-file") << "not a folder";
              return root_ / "a-file";
          },
-         false, RLIM_INFINITY, "is not a folder"},
+         false, RLIM_INFINITY, "play.mk", "is not a folder"},
     };
-    std::ofstream(root_ / "play.mk") << "answer ok\n" << kPlay;
-    fs::permissions(root_ / "play.mk", fs::perms::all);
     std::string not_played;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,13 +263,15 @@ TEST_F(FrontEnd, AStoreThatCannotBeWrittenFailsTheRunNamingTheKey) {
         }
         const fs::path dir = c.folder();
         const std::string stored = fs::is_directory(dir) ? Read(dir / kStore) : "";
-        Launch run = WithArgs({"run", (root_ / "play.mk").string(), "--lang", "en", "--data-dir", dir.string()});
+        Launch run = WithArgs({"run", (root_ / c.script).string(), "--lang", "en", "--data-dir", dir.string()});
         run.as_player = c.as_player;
         run.file_size_limit = c.file_size_limit;
         const Ended ended = RunToEnd(run);
         EXPECT_EQ(ended.status, 1) << ended.out << ended.err;
         EXPECT_NE(ended.err.find(c.says), std::string::npos) << ended.err;
         EXPECT_NE(ended.err.find("Progress cannot be saved in " + dir.string()), std::string::npos) << ended.err;
+        // The failure is the store's, not a Continue that was not offered.
+        EXPECT_EQ(ended.err.find("did not show its buttons"), std::string::npos) << ended.err;
         if (fs::is_directory(dir)) {
             EXPECT_TRUE(Read(dir / kStore) == stored) << "the store changed";
             EXPECT_FALSE(fs::exists(dir / (std::string(kStore) + ".damaged-1")));
