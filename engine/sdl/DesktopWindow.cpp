@@ -146,6 +146,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
         if (!s.renderer) return fail(std::string("cannot start the software renderer: ") + SDL_GetError());
         s.software = true;
     } else {
+        // Mesa's CPU rasterizer (a virtual display, no graphics driver)
+        // starts a thread per core and wakes each for every frame; for one
+        // portrait window two do the work at a fraction of the cost. Read
+        // only by that rasterizer, and a value the user set wins.
+        SDL_setenv("LP_NUM_THREADS", "2", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return fail(std::string("cannot open a window (no display?): ") + SDL_GetError());
         s.video = true;
