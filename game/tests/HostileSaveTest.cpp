@@ -147,5 +147,22 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const UserStatus& s) { EXPECT_EQ(s.kako_prey_step, INT_MAX); }}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
+// The chapel clocks turn a counter of their own: at the largest int, beside a
+// step count held there too, a turn neither wraps nor overflows the hand's
+// angle.
+using HostileClock = MainSceneTest;
+
+TEST_F(HostileClock, AClockCounterAtItsLargestTurnsNoFurther) {
+    StartOnStage(57, [](UserStatus& s) {
+        s.step_count = INT_MAX;
+        s.clock_hand_1 = INT_MAX;
+    });
+    ASSERT_TRUE(Tap("AdjustClock"));
+    Wait(1.0f);
+    EXPECT_EQ(Status().clock_hand_1, INT_MAX);
+    Travel(57);
+    EXPECT_EQ(Status().step_count, INT_MAX);
+}
+
 }  // namespace
 }  // namespace murkhold_test

@@ -11,8 +11,12 @@
 namespace Quenmark::Murkhold {
 
 float ChapelClock::Angle(int step_count, int offset) {
-    // Step counts and counters only grow, so the sum is never negative.
-    return static_cast<float>((step_count + offset) % Config::CLOCK_HAND_MAX) * DEGREES_PER_POSITION;
+    // In 64 bits and wrapped into one turn: a saved record may hold any
+    // count (a step count held at the largest int), and the sum of two
+    // large ones does not fit an int.
+    const long long turns = Config::CLOCK_HAND_MAX;
+    const long long position = ((static_cast<long long>(step_count) + offset) % turns + turns) % turns;
+    return static_cast<float>(position) * DEGREES_PER_POSITION;
 }
 
 void ChapelClock::SetHand(const engine::Ref<engine::SceneObject>& hand, int offset) {
@@ -22,7 +26,7 @@ void ChapelClock::SetHand(const engine::Ref<engine::SceneObject>& hand, int offs
 
 void ChapelClock::Advance(int& counter, const engine::Ref<engine::SceneObject>& hand,
                           const engine::Ref<engine::SceneObject>& button, float button_low_y) {
-    ++counter;
+    counter = UserStatus::AddSaturated(counter, 1);
     // The shorter way round is the one eighth of a turn clockwise.
     if (hand) engine::Tweens::LocalRotate(hand, Angle(Progress().step_count, counter), HAND_TURN_TIME);
     if (button) {
