@@ -152,8 +152,9 @@ TEST_F(Ads, BannerIsMadeOnceAndShownAgainEvenAfterAFailedLoad) {
         EXPECT_EQ(banner->loads, 1) << "shown again, never loaded again";
         EXPECT_EQ(ads->banners.size(), 1u);
 
+        const int destroyed_before = ads->banners_destroyed;
         admob.DestroyBanner(true);
-        EXPECT_TRUE(banner->destroyed);
+        EXPECT_EQ(ads->banners_destroyed, destroyed_before + 1);
         EXPECT_EQ(admob.bannerView, nullptr);
         admob.DestroyBanner(true);  // nothing left to destroy
         log.Clear();

@@ -50,6 +50,9 @@ public:
     int loads = 0, shows = 0, hides = 0;
     bool destroyed = false;
     bool visible = true;
+    // Counts Destroy in the SDK too: the view is freed right after it, so a
+    // test reads the count, not the freed view.
+    int* destroy_count = nullptr;
 
     void LoadAd(const engine::AdRequest&) override { ++loads; }
     void Show() override {
@@ -60,7 +63,10 @@ public:
         ++hides;
         visible = false;
     }
-    void Destroy() override { destroyed = true; }
+    void Destroy() override {
+        destroyed = true;
+        if (destroy_count) ++*destroy_count;
+    }
     float GetHeightInPixels() const override { return static_cast<float>(size.height); }
     float GetWidthInPixels() const override { return static_cast<float>(size.width); }
 };
@@ -77,6 +83,7 @@ public:
     std::vector<std::function<void()>> initializations;
     std::vector<Load> loads;
     std::vector<FakeBanner*> banners;  // owned by whoever holds the view
+    int banners_destroyed = 0;
     std::function<void(engine::AppState)> app_state_listener;
 
     // Logged, so that a test can see where in an order of events it came.
@@ -93,6 +100,7 @@ public:
     std::unique_ptr<engine::BannerView> CreateBanner(const std::string&, engine::AdSize size,
                                                      engine::AdPosition) override {
         auto banner = std::make_unique<FakeBanner>(size);
+        banner->destroy_count = &banners_destroyed;
         banners.push_back(banner.get());
         return banner;
     }
