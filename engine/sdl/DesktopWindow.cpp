@@ -21,6 +21,9 @@ constexpr int kDesignHeight = 16;
 constexpr int kOffscreenWidth = 540;
 constexpr int kOffscreenHeight = 960;
 constexpr int kMaxFrameRate = 60;
+// The window of a message shown before the game can start.
+constexpr int kMessageWidth = 405;
+constexpr int kMessageHeight = 720;
 // Just under two frames of the cap, so every other frame is drawn.
 constexpr double kCpuFrameTime = 1.9 / kMaxFrameRate;
 constexpr float kSplashFade = 0.3f;
@@ -198,8 +201,30 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
 void DesktopWindow::ShowMessage(const std::string& title, const std::string& text) {
     // Without a display SDL would look for one and print why it found none.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
-        Log::Info(std::string("No message box: ") + SDL_GetError());
+    std::string error;
+    auto box = Open({kMessageWidth, kMessageHeight, false, title}, &error);
+    if (!box) {
+        Log::Info("No window for the message: " + error);
+        return;
+    }
+    // Drawn by the game's own renderer, until the player closes the window,
+    // presses a key or clicks.
+    State& s = *box->s_;
+    for (bool redraw = true;;) {
+        if (redraw) {
+            s.UpdateViewport();
+            SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+            SDL_RenderClear(s.renderer);
+            s.scene->DrawMessage(s.viewport, text);
+            SDL_RenderPresent(s.renderer);
+        }
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, 500)) continue;
+        if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN ||
+            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+            return;
+        redraw = e.type == SDL_WINDOWEVENT;
+    }
 }
 
 DesktopWindow::~DesktopWindow() {

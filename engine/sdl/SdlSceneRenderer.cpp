@@ -569,6 +569,15 @@ void SdlSceneRenderer::Ripple(float speed, float power, int width, int height) {
 }
 
 void SdlSceneRenderer::DrawToast(const SDL_Rect& viewport, const std::string& message, float alpha) {
+    DrawTextBox(viewport, message, alpha, 0.86f, 0.0f);
+}
+
+void SdlSceneRenderer::DrawMessage(const SDL_Rect& viewport, const std::string& message) {
+    DrawTextBox(viewport, message, 1.0f, 0.5f, 0.5f);
+}
+
+void SdlSceneRenderer::DrawTextBox(const SDL_Rect& viewport, const std::string& message, float alpha, float at_y,
+                                   float hang) {
     if (alpha <= 0 || message.empty()) return;
     SDL_RenderSetViewport(renderer_, &viewport);
     const float scale = viewport.w / kReferenceWidth;
@@ -576,8 +585,9 @@ void SdlSceneRenderer::DrawToast(const SDL_Rect& viewport, const std::string& me
     const TextBlock b = text_->Layout(message, px, false, 1.0f, static_cast<int>(viewport.w * 0.8f), 1);
     if (!b.texture) return;
     const float pad = px * 0.7f;
-    const SDL_FRect box{std::round((viewport.w - b.width) * 0.5f - pad), std::round(viewport.h * 0.86f - b.height - pad),
-                        b.width + 2 * pad, b.height + 2 * pad};
+    const float height = b.height + 2 * pad;
+    const SDL_FRect box{std::round((viewport.w - b.width) * 0.5f - pad),
+                        std::round(viewport.h * at_y - height * (1.0f - hang)), b.width + 2 * pad, height};
     FillRotated(box, 0, SDL_Color{24, 24, 28, Channel(0.88f * alpha)});
     SDL_SetTextureColorMod(b.texture, 250, 250, 250);
     SDL_SetTextureAlphaMod(b.texture, Channel(alpha));

@@ -47,6 +47,8 @@ public:
     void DrawScene(const SDL_Rect& viewport);
     // A message box near the bottom of the viewport, at `alpha` (0..1).
     void DrawToast(const SDL_Rect& viewport, const std::string& text, float alpha);
+    // A message box in the middle of the viewport.
+    void DrawMessage(const SDL_Rect& viewport, const std::string& text);
     // The start-up splash over the whole viewport, at `alpha` (0..1).
     void DrawSplash(const SDL_Rect& viewport, float alpha);
     // Lets unused cached textures go.
@@ -81,6 +83,10 @@ private:
     void DrawPlaceholder(const Sprite* sprite, const SDL_FRect& dst, float angle_cw, Color tint, bool caption,
                          float caption_px);
     void FillRotated(const SDL_FRect& dst, float angle_cw, SDL_Color color);
+    // The text wrapped at 80 % of the width on a dark box, centred across;
+    // the box's bottom edge sits at `at_y` of the height, raised by `hang`
+    // of its own height (0.5: centred on `at_y`).
+    void DrawTextBox(const SDL_Rect& viewport, const std::string& text, float alpha, float at_y, float hang);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlTextureCache> textures_;

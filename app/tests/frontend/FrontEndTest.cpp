@@ -299,7 +299,11 @@ TEST_F(FrontEnd, ASecondGameOnTheSameFolderIsRefusedAndTouchesNothing) {
     };
 #ifdef MURKHOLD_HAVE_DESKTOP
     seconds.push_back(WithArgs({"--data-dir", dir.string()}));
-    seconds.back().env = {{"SDL_VIDEODRIVER", "offscreen"}, kDisplayStackLeaks};
+    // No display for the refusal's message window, which would wait for a click.
+    seconds.back().env = {{"SDL_VIDEODRIVER", "offscreen"},
+                          {"DISPLAY", std::nullopt},
+                          {"WAYLAND_DISPLAY", std::nullopt},
+                          kDisplayStackLeaks};
 #endif
     for (const Launch& second : seconds) {
         SCOPED_TRACE(second.args[0]);

@@ -40,8 +40,9 @@ public:
     static std::unique_ptr<DesktopWindow> Open(const Options& options, std::string* error = nullptr);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
-    // A message box, for what must be read before the game can start (it
-    // waits for the player's OK). Nothing where there is no display.
+    // A window with the message, for what must be read before the game can
+    // start; it waits until the player closes it, presses a key or clicks.
+    // Nothing where there is no display.
     static void ShowMessage(const std::string& title, const std::string& text);
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
