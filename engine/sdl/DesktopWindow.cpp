@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "SdlSceneRenderer.h"
+#include "engine/ExitSignals.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -218,6 +219,8 @@ void DesktopWindow::ShowMessage(const std::string& title, const std::string& tex
             s.scene->DrawMessage(s.viewport, text);
             SDL_RenderPresent(s.renderer);
         }
+        // A signal to end the game ends the message too.
+        if (ExitSignals::Received()) return;
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, 500)) continue;
         if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN ||
