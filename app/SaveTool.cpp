@@ -3,6 +3,8 @@
 //   encode               the record as JSON on standard input -> stored text
 //   show [--data-dir D]  the current game, both slots, the records kept aside and
 //                        the settings of a store; looking changes nothing
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -103,19 +105,33 @@ void ShowBooks(engine::KeyValueStore& store) {
     if (damaged > 0) std::printf("book_status: %d characters are not digits\n", damaged);
 }
 
-// The records the game copied aside because they did not decode.
-void ShowKeptAside(engine::KeyValueStore& store) {
-    std::vector<std::string> kept;
+// What the game kept aside: the records copied because they did not decode,
+// and the damaged store files moved beside the store.
+void ShowKeptAside(engine::KeyValueStore& store, const std::filesystem::path& file) {
+    int shown = 0;
     for (int n = 0; n <= Config::SAVE_SLOT_COUNT; ++n) {
         const std::string key = "user_status_" + std::to_string(n);
-        for (std::string& k : store.Keys(key + UserProfile::kAsideSuffix)) kept.push_back(std::move(k));
+        for (const std::string& k : store.Keys(key + UserProfile::kAsideSuffix)) {
+            std::printf("kept aside (%s): %zu characters that do not decode\n", k.c_str(), store.GetString(k).size());
+            ++shown;
+        }
     }
-    if (kept.empty()) {
-        std::printf("kept aside: none\n");
-        return;
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    const std::string damaged = file.filename().string() + ".damaged-";
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = e.path().filename().string();
+        // Its side files (-wal, -shm) belong to it and are not listed apart.
+        if (name.starts_with(damaged) && name.find_first_not_of("0123456789", damaged.size()) == std::string::npos)
+            files.push_back(e.path());
     }
-    for (const std::string& key : kept)
-        std::printf("kept aside (%s): %zu characters that do not decode\n", key.c_str(), store.GetString(key).size());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        std::printf("kept aside (file %s): a damaged store of %ju bytes\n", f.filename().string().c_str(),
+                    static_cast<uintmax_t>(std::filesystem::file_size(f, ec)));
+        ++shown;
+    }
+    if (shown == 0) std::printf("kept aside: none\n");
 }
 
 int Show(const std::filesystem::path& data_dir) {
@@ -135,7 +151,7 @@ int Show(const std::filesystem::path& data_dir) {
     for (int slot = 0; slot < Config::SAVE_SLOT_COUNT; ++slot) {
         ShowRecord(*store, ("slot " + std::to_string(slot)).c_str(), "user_status_" + std::to_string(slot + 1));
     }
-    ShowKeptAside(*store);
+    ShowKeptAside(*store, file);
     ShowInt(*store, "master_volume");
     ShowInt(*store, "language_code");
     ShowInt(*store, "release_ex_library");

@@ -338,6 +338,7 @@ TEST_F(FrontEnd, ASavedGameThatDoesNotDecodeIsKeptAsideAndListed) {
 TEST_F(FrontEnd, SaveShowChangesNothing) {
     const fs::path good = root_ / "good";
     MakeStore(good, {{"user_status_1.damaged-1", "old"}});
+    std::ofstream(good / (std::string(kStore) + ".damaged-1")) << "a store moved aside";
     const fs::path damaged = root_ / "damaged";
     fs::create_directories(damaged);
     std::ofstream(damaged / kStore) << std::string(3000, 'x');
@@ -347,7 +348,8 @@ TEST_F(FrontEnd, SaveShowChangesNothing) {
         int status;
         const char* says;
     } cases[] = {
-        {"a sound store", good, 0, "kept aside (user_status_1.damaged-1)"},
+        {"a sound store", good, 0, "kept aside (user_status_1.damaged-1): 3 characters that do not decode\n"
+                                   "kept aside (file prefs.sqlite3.damaged-1): a damaged store of 19 bytes"},
         {"a damaged store", damaged, 1, "file is not a database"},
         {"no store", root_ / "none", 1, "no store at"},
     };
