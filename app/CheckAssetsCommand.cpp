@@ -27,7 +27,8 @@ int RunCheckAssetsCommand(const std::vector<std::string>& args) {
     const std::string root = engine::Resources::Root().string();
     for (const std::string& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (!problems.empty()) {
-        std::fprintf(stderr, "murkhold check-assets: %zu problem(s) under %s\n", problems.size(), root.c_str());
+        std::fprintf(stderr, "murkhold check-assets: %zu problem(s) under %s\n", problems.size(),
+                     root.c_str());
         return 1;
     }
     std::printf("murkhold check-assets: every asset under %s loads\n", root.c_str());

@@ -45,7 +45,9 @@ constexpr int kJapanese = 22;
 
 std::string ShareToast(bool copied) {
     const bool ja = UserProfile::Instance().GetUserConfig().language_code == kJapanese;
-    if (copied) return ja ? "シェアする文章をクリップボードにコピーしました" : "The text to share is on the clipboard";
+    if (copied)
+        return ja ? "シェアする文章をクリップボードにコピーしました"
+                  : "The text to share is on the clipboard";
     return ja ? "この環境ではシェアできません" : "Sharing is not available here";
 }
 
@@ -57,8 +59,8 @@ public:
     LibraryNoiseToLog(bool verbose, const std::filesystem::path& log_file) {
         if (verbose) return;
         std::fflush(stderr);
-        const int target = ::open(log_file.empty() ? "/dev/null" : log_file.c_str(),
-                                  O_WRONLY | O_APPEND | O_CLOEXEC);
+        const int target =
+            ::open(log_file.empty() ? "/dev/null" : log_file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
         if (target < 0) return;
         saved_ = ::dup(STDERR_FILENO);
         ::dup2(target, STDERR_FILENO);
@@ -81,14 +83,16 @@ private:
 // where there is a display to show one.
 int RefuseToStart(const BootResult& booted) {
     std::fprintf(stderr, "murkhold: %s\n", booted.message.c_str());
-    engine::DesktopWindow::ShowMessage("Murkhold", booted.screen_text.empty() ? booted.message : booted.screen_text);
+    engine::DesktopWindow::ShowMessage("Murkhold",
+                                       booted.screen_text.empty() ? booted.message : booted.screen_text);
     return 1;
 }
 
 // The game's log in the data folder (the lock on it is ours by now). Empty
 // when it cannot be written; the game plays on without it.
 std::filesystem::path OpenLogFile(const DesktopOptions& options) {
-    std::filesystem::path file = UserProfile::StoreFile(options.data_dir).parent_path() / GameBoot::kLogFileName;
+    std::filesystem::path file =
+        UserProfile::StoreFile(options.data_dir).parent_path() / GameBoot::kLogFileName;
     std::string error;
     if (engine::Log::OpenFile(file, &error)) return file;
     engine::Log::Error("No log file " + file.string() + ": " + error);
@@ -97,7 +101,8 @@ std::filesystem::path OpenLogFile(const DesktopOptions& options) {
 
 // The frames of the window until it is closed, the game quits or a signal
 // asks the game to end.
-void PlayFrames(engine::Runtime& runtime, engine::DesktopWindow& window, engine::SdlPlatformBackend& platform) {
+void PlayFrames(engine::Runtime& runtime, engine::DesktopWindow& window,
+                engine::SdlPlatformBackend& platform) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     while (window.PumpEvents() && !engine::Platform::QuitRequested() && !engine::ExitSignals::Received()) {
@@ -128,8 +133,8 @@ int RunWindowed(const DesktopOptions& options) {
         std::string error;
         {
             LibraryNoiseToLog quiet(options.verbose, log_file);
-            window = engine::DesktopWindow::Open({options.window_width, options.window_height, false, "Murkhold"},
-                                                 &error);
+            window = engine::DesktopWindow::Open(
+                {options.window_width, options.window_height, false, "Murkhold"}, &error);
         }
         if (!window) {
             std::fprintf(stderr, "murkhold: %s\n", error.c_str());
@@ -172,7 +177,8 @@ int RunScreenshot(const DesktopOptions& options) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    auto window = engine::DesktopWindow::Open({options.window_width, options.window_height, true, "Murkhold"}, &error);
+    auto window =
+        engine::DesktopWindow::Open({options.window_width, options.window_height, true, "Murkhold"}, &error);
     if (!window) {
         std::fprintf(stderr, "murkhold: %s\n", error.c_str());
         return 1;
@@ -203,7 +209,8 @@ int RunScreenshot(const DesktopOptions& options) {
     }
     engine::Prefs::Install(nullptr);
     if (!picture.SavePng(options.screenshot, &error)) {
-        std::fprintf(stderr, "murkhold: cannot write %s: %s\n", options.screenshot.string().c_str(), error.c_str());
+        std::fprintf(stderr, "murkhold: cannot write %s: %s\n", options.screenshot.string().c_str(),
+                     error.c_str());
         return 1;
     }
     if (status != 0) {

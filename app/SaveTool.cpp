@@ -32,7 +32,8 @@ std::string ReadStandardInput() {
 
 // The line break that ends a piped text is not part of it.
 std::string WithoutTrailingSpace(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) {
+    while (!text.empty() &&
+           (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) {
         text.pop_back();
     }
     return text;
@@ -100,8 +101,8 @@ void ShowBooks(engine::KeyValueStore& store) {
             ids += ' ' + std::to_string(i);
         }
     }
-    std::printf("book_status: %zu characters, %d collected (%d new, %d read):%s\n", text.size(), fresh + read, fresh,
-                read, ids.c_str());
+    std::printf("book_status: %zu characters, %d collected (%d new, %d read):%s\n", text.size(), fresh + read,
+                fresh, read, ids.c_str());
     if (damaged > 0) std::printf("book_status: %d characters are not digits\n", damaged);
 }
 
@@ -112,7 +113,8 @@ void ShowKeptAside(engine::KeyValueStore& store, const std::filesystem::path& fi
     for (int n = 0; n <= Config::SAVE_SLOT_COUNT; ++n) {
         const std::string key = "user_status_" + std::to_string(n);
         for (const std::string& k : store.Keys(key + UserProfile::kAsideSuffix)) {
-            std::printf("kept aside (%s): %zu characters that do not decode\n", k.c_str(), store.GetString(k).size());
+            std::printf("kept aside (%s): %zu characters that do not decode\n", k.c_str(),
+                        store.GetString(k).size());
             ++shown;
         }
     }
@@ -122,7 +124,8 @@ void ShowKeptAside(engine::KeyValueStore& store, const std::filesystem::path& fi
     for (const auto& e : std::filesystem::directory_iterator(file.parent_path(), ec)) {
         const std::string name = e.path().filename().string();
         // Its side files (-wal, -shm) belong to it and are not listed apart.
-        if (name.starts_with(damaged) && name.find_first_not_of("0123456789", damaged.size()) == std::string::npos)
+        if (name.starts_with(damaged) &&
+            name.find_first_not_of("0123456789", damaged.size()) == std::string::npos)
             files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
@@ -149,7 +152,8 @@ int Show(const std::filesystem::path& data_dir) {
     std::printf("store: %s\n", file.string().c_str());
     ShowRecord(*store, "current game", "user_status_0");
     for (int slot = 0; slot < Config::SAVE_SLOT_COUNT; ++slot) {
-        ShowRecord(*store, ("slot " + std::to_string(slot)).c_str(), "user_status_" + std::to_string(slot + 1));
+        ShowRecord(*store, ("slot " + std::to_string(slot)).c_str(),
+                   "user_status_" + std::to_string(slot + 1));
     }
     ShowKeptAside(*store, file);
     ShowInt(*store, "master_volume");
@@ -157,7 +161,8 @@ int Show(const std::filesystem::path& data_dir) {
     ShowInt(*store, "release_ex_library");
     std::string reached;
     for (int type = 0; type < Config::NUMBER_OF_ENDING; ++type) {
-        if (store->GetInt("ending_achievement_" + std::to_string(type)) == 1) reached += ' ' + std::to_string(type);
+        if (store->GetInt("ending_achievement_" + std::to_string(type)) == 1)
+            reached += ' ' + std::to_string(type);
     }
     std::printf("ending_achievement:%s\n", reached.empty() ? " none" : reached.c_str());
     ShowBooks(*store);

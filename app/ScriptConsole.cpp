@@ -13,9 +13,9 @@ namespace {
 
 std::string Help() {
     // The prompt's own commands, after the script language's.
-    const std::string console = ScriptUsage::Line("look", "show the stage again") +
-                                ScriptUsage::Line("help", "this list") +
-                                ScriptUsage::Line("quit", "leave; the game in play is stored, as the quit question's yes does");
+    const std::string console =
+        ScriptUsage::Line("look", "show the stage again") + ScriptUsage::Line("help", "this list") +
+        ScriptUsage::Line("quit", "leave; the game in play is stored, as the quit question's yes does");
     return "commands:\n" + ScriptUsage::Commands(true) + console + "paths of expect and set:\n" +
            ScriptUsage::Paths() + ScriptUsage::Notes();
 }

@@ -679,8 +679,8 @@ bool ParseLine(std::string_view text, const std::string& file, int line, std::op
     out.reset();
     if (text.size() > kMaxLineBytes) {
         if (error)
-            *error = file + ":" + std::to_string(line) + ": the line is longer than " + std::to_string(kMaxLineBytes) +
-                     " bytes; a command is one short line";
+            *error = file + ":" + std::to_string(line) + ": the line is longer than " +
+                     std::to_string(kMaxLineBytes) + " bytes; a command is one short line";
         return false;
     }
     const std::string_view body = Trim(StripComment(text));
@@ -741,7 +741,8 @@ bool ReadScriptFile(const std::string& path, std::string& text, std::string* err
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(in.gcount()));
     if (text.size() > kMaxScriptBytes)
-        return fail("the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB; not a script");
+        return fail("the script is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                    " MiB; not a script");
     return true;
 }
 

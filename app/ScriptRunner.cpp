@@ -186,7 +186,8 @@ bool ScriptRunner::Start() {
     boot.has_seed = options_.has_seed;
     ScriptCommand start;
     start.file = "(start)";
-    if (const BootResult booted = GameBoot::Start(boot); !booted.started()) return Fail(start, booted.message);
+    if (const BootResult booted = GameBoot::Start(boot); !booted.started())
+        return Fail(start, booted.message);
     for (int n = 0; GameView::ActiveComponents<TitleManager>().empty(); ++n) {
         if (n >= options_.frame_budget) return Fail(start, "the title scene did not come up");
         Frame();
@@ -448,8 +449,8 @@ int ScriptRunner::Run(const Script& script) {
 }
 
 int ScriptRunner::LeaveOnSignal(const ScriptCommand& c) {
-    std::fprintf(options_.err, "%s: stopped by signal %d before this line; storing the game\n", c.Where().c_str(),
-                 engine::ExitSignals::Received());
+    std::fprintf(options_.err, "%s: stopped by signal %d before this line; storing the game\n",
+                 c.Where().c_str(), engine::ExitSignals::Received());
     if (!Leave(c)) std::fprintf(options_.err, "%s\n", error_.c_str());
     return engine::ExitSignals::ExitStatus();
 }

@@ -50,8 +50,7 @@ struct StageOnScreen {
         options.out = stderr;
         runner = std::make_unique<murkhold_app::ScriptRunner>(options);
         murkhold_app::Script script;
-        if (!murkhold_app::ParseScript(play + extra, "bench", script, &error) ||
-            runner->Run(script) != 0) {
+        if (!murkhold_app::ParseScript(play + extra, "bench", script, &error) || runner->Run(script) != 0) {
             state.SkipWithError(("the game did not reach the stage: " + runner->error()).c_str());
             return false;
         }
@@ -81,7 +80,8 @@ void BM_DesktopFrameAtRest(benchmark::State& state) {
         stage.runner->runtime().Step();
         drawn += stage.window->Draw() ? 1 : 0;
     }
-    state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+    state.counters["drawn"] =
+        benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DesktopFrameAtRest)->Unit(benchmark::kMicrosecond);
 
@@ -96,7 +96,8 @@ void BM_TitleAtRest(benchmark::State& state) {
         title.runner->runtime().Step();
         drawn += title.window->Draw() ? 1 : 0;
     }
-    state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+    state.counters["drawn"] =
+        benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TitleAtRest)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
@@ -121,7 +122,9 @@ void BM_MixerSecond(benchmark::State& state) {
     engine::AudioMixer mixer(kRate);
     engine::AudioVoiceId id = 1;
     for (const Voice& v : voices)
-        mixer.Start(id++, std::make_shared<engine::ClipSamples>(engine::ClipSynth::Synthesize({v.name, v.length, v.kind, {}})),
+        mixer.Start(id++,
+                    std::make_shared<engine::ClipSamples>(
+                        engine::ClipSynth::Synthesize({v.name, v.length, v.kind, {}})),
                     0.7f, v.pitch, v.loop);
     std::vector<float> out(2 * kBlock);
     for (auto _ : state) {

@@ -30,8 +30,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -68,8 +72,8 @@ UserStatus MidGame() {
 }
 
 void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
+                                                       benchmark::Counter::kAvgIterations);
 }
 
 void BM_SaveRoundTrip(benchmark::State& state) {
@@ -83,7 +87,8 @@ void BM_SaveRoundTrip(benchmark::State& state) {
         benchmark::DoNotOptimize(back);
     }
     ReportAllocations(state, before);
-    if (profile.DecodeUserStatus(profile.CreateSaveData()) != profile.user_status) state.SkipWithError("round trip lost data");
+    if (profile.DecodeUserStatus(profile.CreateSaveData()) != profile.user_status)
+        state.SkipWithError("round trip lost data");
 }
 BENCHMARK(BM_SaveRoundTrip);
 

@@ -39,7 +39,8 @@ size_t FillRecord(const uint8_t* data, size_t size, UserStatus& status) {
     for (const engine::NrbfMember& m : UserStatus::SerialClass().Members()) {
         const size_t element = m.IsBoolean() ? 1 : 4;
         for (int32_t i = 0; i < m.length && used + element <= size; ++i, used += element) {
-            unsigned char* at = storage + m.offset + static_cast<size_t>(i) * (m.IsBoolean() ? sizeof(bool) : 4);
+            unsigned char* at =
+                storage + m.offset + static_cast<size_t>(i) * (m.IsBoolean() ? sizeof(bool) : 4);
             if (m.IsBoolean()) {
                 const bool value = (data[used] & 1) != 0;
                 std::memcpy(at, &value, sizeof value);
@@ -84,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     UserProfile::Instance().SaveCurrentStatus();
     UserStatus again;
-    if (!UserProfile::TryDecodeUserStatus(engine::Prefs::Store().GetString("user_status_0"), again)) __builtin_trap();
+    if (!UserProfile::TryDecodeUserStatus(engine::Prefs::Store().GetString("user_status_0"), again))
+        __builtin_trap();
     return 0;
 }

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto tmpl = std::make_shared<engine::Template>();
     tmpl->path = "fuzz/template";
     std::string error;
-    if (!engine::Value::ParseYaml(std::string(reinterpret_cast<const char*>(data), size), "fuzz/template.yaml",
-                                  tmpl->root, error))
+    if (!engine::Value::ParseYaml(std::string(reinterpret_cast<const char*>(data), size),
+                                  "fuzz/template.yaml", tmpl->root, error))
         return 0;
     engine::Runtime rt;
     if (!tmpl->Validate().empty()) return 0;

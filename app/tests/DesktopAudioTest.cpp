@@ -59,8 +59,8 @@ TEST(AudioMixer, VolumesOfVoiceAndListenerMultiply) {
     struct Case {
         float voice, listener, want;
     };
-    for (const Case& c : {Case{1, 1, 0.5f}, Case{0.5f, 1, 0.25f}, Case{1, 0.2f, 0.1f}, Case{0.5f, 0.5f, 0.125f},
-                          Case{0, 1, 0}, Case{3, 1, 0.5f} /* clamped to 1 */}) {
+    for (const Case& c : {Case{1, 1, 0.5f}, Case{0.5f, 1, 0.25f}, Case{1, 0.2f, 0.1f},
+                          Case{0.5f, 0.5f, 0.125f}, Case{0, 1, 0}, Case{3, 1, 0.5f} /* clamped to 1 */}) {
         AudioMixer m(kRate);
         m.SetListenerVolume(c.listener);
         m.Start(1, Constant(10000, 0.5f), c.voice, 1, false);
@@ -233,7 +233,8 @@ void WriteWav(const std::filesystem::path& file, int rate, int frames, int16_t l
 }  // namespace
 
 TEST(ClipLoader, SoundFilesPlayAndBrokenOnesFallBackToTheSynthesizedSound) {
-    const auto dir = std::filesystem::temp_directory_path() / ("murkhold-audio-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("murkhold-audio-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     WriteWav(dir / "door.wav", 22050, 2205, 16384, -8192);
     std::ofstream(dir / "broken.wav") << "RIFF nonsense";
@@ -241,14 +242,16 @@ TEST(ClipLoader, SoundFilesPlayAndBrokenOnesFallBackToTheSynthesizedSound) {
     ClipLoader::ClearCache();
     Log::SetEcho(false);
 
-    const ClipSamplesRef door = ClipLoader::Load({"se_test_door", 0.1f, AudioClipKind::Effect, dir / "door.wav"});
+    const ClipSamplesRef door =
+        ClipLoader::Load({"se_test_door", 0.1f, AudioClipKind::Effect, dir / "door.wav"});
     ASSERT_TRUE(door);
     EXPECT_EQ(door->rate, 22050);
     EXPECT_EQ(door->channels, 2);
     EXPECT_EQ(door->frames(), 2205u);
     EXPECT_NEAR(door->data[0], 0.5f, 1e-3);
     EXPECT_NEAR(door->data[1], -0.25f, 1e-3);
-    EXPECT_EQ(ClipLoader::Load({"se_test_door", 0.1f, AudioClipKind::Effect, dir / "door.wav"}), door) << "kept";
+    EXPECT_EQ(ClipLoader::Load({"se_test_door", 0.1f, AudioClipKind::Effect, dir / "door.wav"}), door)
+        << "kept";
 
     for (const char* file : {"broken.wav", "broken.ogg", "missing.wav"}) {
         Log::Capture log;
@@ -332,7 +335,8 @@ bool WriteOgg(const std::filesystem::path& file, int rate, int frames) {
 
 TEST(ClipLoader, OggVorbisFilesPlayWithBothChannels) {
     ASSERT_TRUE(ClipLoader::CanDecodeOgg());
-    const auto file = std::filesystem::temp_directory_path() / ("murkhold-audio-" + std::to_string(::getpid()) + ".ogg");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("murkhold-audio-" + std::to_string(::getpid()) + ".ogg");
     ASSERT_TRUE(WriteOgg(file, 44100, 22050));
     std::string error;
     const ClipSamplesRef s = ClipLoader::DecodeFile(file, &error);

@@ -80,7 +80,8 @@ TEST_F(DesktopPlatformTest, AddressesReachTheOpenerAsOneArgumentWithoutAShell) {
     backend->SetOpener(opener.string());
     Platform::InstallBackend(std::move(backend));
     // Shell syntax in an address stays text: no command runs, nothing splits.
-    const std::string url = "https://example.invalid/a b?q=1;touch " + (dir / "pwned").string() + "&x=$(id)`id`|id";
+    const std::string url =
+        "https://example.invalid/a b?q=1;touch " + (dir / "pwned").string() + "&x=$(id)`id`|id";
     EXPECT_TRUE(Platform::OpenURL(url));
     EXPECT_EQ(ReadWhenWritten(out), "1\n" + url + "\nEND\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
@@ -97,7 +98,8 @@ TEST_F(DesktopPlatformTest, AMissingOpenerFailsSoftly) {
 }
 
 TEST_F(DesktopPlatformTest, SharingCopiesToTheClipboardAndSaysWhetherItCould) {
-    EXPECT_EQ(SdlPlatformBackend::ShareText("Murkhold", "Escape the building"), "Murkhold\nEscape the building");
+    EXPECT_EQ(SdlPlatformBackend::ShareText("Murkhold", "Escape the building"),
+              "Murkhold\nEscape the building");
     EXPECT_EQ(SdlPlatformBackend::ShareText("", "only a body"), "only a body");
     EXPECT_EQ(SdlPlatformBackend::ShareText("only a subject", ""), "only a subject");
 

@@ -55,11 +55,13 @@ SpriteRef Picture(int w, int h, const std::function<Pixel(int, int)>& at, Vec2 p
 
 // Red on the left half, blue on the right.
 SpriteRef RedBlue(int w, int h, Vec2 pivot = {0.5f, 0.5f}) {
-    return Picture(w, h, [w](int x, int) { return x < w / 2 ? kRed : kBlue; }, pivot);
+    return Picture(
+        w, h, [w](int x, int) { return x < w / 2 ? kRed : kBlue; }, pivot);
 }
 
 bool Near(Pixel a, Pixel b, int tolerance = 40) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 std::string Show(Pixel p) {
@@ -142,18 +144,78 @@ TEST_F(DesktopRenderTest, SpritesFollowPositionRotationScaleFlipPivotAndColour) 
     };
     // The screen's centre is (270, 480); the sprite is 40 x 20.
     const Case cases[] = {
-        {"plain", {0, 0}, {1, 1, 1}, 0, false, {.5f, .5f}, {1, 1, 1, 1}, {{260, 480, kRed}, {280, 480, kBlue}, {300, 480, kBlack}}},
-        {"flipped", {0, 0}, {1, 1, 1}, 0, true, {.5f, .5f}, {1, 1, 1, 1}, {{260, 480, kBlue}, {280, 480, kRed}}},
-        {"negative scale flips", {0, 0}, {-1, 1, 1}, 0, false, {.5f, .5f}, {1, 1, 1, 1}, {{260, 480, kBlue}, {280, 480, kRed}}},
-        {"twice as wide", {0, 0}, {2, 1, 1}, 0, false, {.5f, .5f}, {1, 1, 1, 1}, {{235, 480, kRed}, {305, 480, kBlue}, {315, 480, kBlack}}},
-        {"turned a quarter left", {0, 0}, {1, 1, 1}, 90, false, {.5f, .5f}, {1, 1, 1, 1},
+        {"plain",
+         {0, 0},
+         {1, 1, 1},
+         0,
+         false,
+         {.5f, .5f},
+         {1, 1, 1, 1},
+         {{260, 480, kRed}, {280, 480, kBlue}, {300, 480, kBlack}}},
+        {"flipped",
+         {0, 0},
+         {1, 1, 1},
+         0,
+         true,
+         {.5f, .5f},
+         {1, 1, 1, 1},
+         {{260, 480, kBlue}, {280, 480, kRed}}},
+        {"negative scale flips",
+         {0, 0},
+         {-1, 1, 1},
+         0,
+         false,
+         {.5f, .5f},
+         {1, 1, 1, 1},
+         {{260, 480, kBlue}, {280, 480, kRed}}},
+        {"twice as wide",
+         {0, 0},
+         {2, 1, 1},
+         0,
+         false,
+         {.5f, .5f},
+         {1, 1, 1, 1},
+         {{235, 480, kRed}, {305, 480, kBlue}, {315, 480, kBlack}}},
+        {"turned a quarter left",
+         {0, 0},
+         {1, 1, 1},
+         90,
+         false,
+         {.5f, .5f},
+         {1, 1, 1, 1},
          {{270, 465, kBlue}, {270, 495, kRed}, {290, 480, kBlack}}},
-        {"moved right and up", {100, 50}, {1, 1, 1}, 0, false, {.5f, .5f}, {1, 1, 1, 1}, {{360, 430, kRed}, {380, 430, kBlue}, {260, 480, kBlack}}},
-        {"pivot at the bottom-left", {0, 0}, {1, 1, 1}, 0, false, {0, 0}, {1, 1, 1, 1},
+        {"moved right and up",
+         {100, 50},
+         {1, 1, 1},
+         0,
+         false,
+         {.5f, .5f},
+         {1, 1, 1, 1},
+         {{360, 430, kRed}, {380, 430, kBlue}, {260, 480, kBlack}}},
+        {"pivot at the bottom-left",
+         {0, 0},
+         {1, 1, 1},
+         0,
+         false,
+         {0, 0},
+         {1, 1, 1, 1},
          {{280, 470, kRed}, {300, 470, kBlue}, {260, 470, kBlack}, {280, 490, kBlack}}},
-        {"flipped about a corner pivot", {0, 0}, {1, 1, 1}, 0, true, {0, 0}, {1, 1, 1, 1},
+        {"flipped about a corner pivot",
+         {0, 0},
+         {1, 1, 1},
+         0,
+         true,
+         {0, 0},
+         {1, 1, 1, 1},
          {{260, 470, kRed}, {240, 470, kBlue}, {280, 470, kBlack}}},
-        {"half transparent", {0, 0}, {1, 1, 1}, 0, false, {.5f, .5f}, {1, 1, 1, 0.5f}, {{260, 480, {128, 0, 0, 255}}}},
+        {"half transparent",
+         {0, 0},
+         {1, 1, 1},
+         0,
+         false,
+         {.5f, .5f},
+         {1, 1, 1, 0.5f},
+         {{260, 480, {128, 0, 0, 255}}}},
         {"tinted green", {0, 0}, {1, 1, 1}, 0, false, {.5f, .5f}, {0, 1, 0, 1}, {{260, 480, kBlack}}},
     };
     for (const Case& c : cases) {
@@ -165,7 +227,8 @@ TEST_F(DesktopRenderTest, SpritesFollowPositionRotationScaleFlipPivotAndColour) 
         const RgbaImage img = Render();
         for (const Probe& p : c.probes)
             EXPECT_TRUE(Near(img.At(p.x, p.y), p.want))
-                << c.what << " at " << p.x << "," << p.y << ": " << Show(img.At(p.x, p.y)) << " wanted " << Show(p.want);
+                << c.what << " at " << p.x << "," << p.y << ": " << Show(img.At(p.x, p.y)) << " wanted "
+                << Show(p.want);
         Destroy(&sr->gameObject());
     }
 }
@@ -211,7 +274,8 @@ TEST_F(DesktopRenderTest, CutsShowTheirPartOfTheSourcePicture) {
 }
 
 TEST_F(DesktopRenderTest, PictureFilesAreDrawnAndBrokenOnesBecomePlaceholders) {
-    const auto dir = std::filesystem::temp_directory_path() / ("murkhold-render-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("murkhold-render-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     RgbaImage png;
     png.width = 30;
@@ -268,7 +332,8 @@ TEST_F(DesktopRenderTest, PlaceholdersShowTheirColourAndLabel) {
         shape->label = "DOOR";
         SpriteRenderer* sr = Sprite(c.what, shape);
         RgbaImage img = Render();
-        EXPECT_TRUE(Near(img.At(c.fill_x, c.fill_y), fill, 10)) << c.what << ": " << Show(img.At(c.fill_x, c.fill_y));
+        EXPECT_TRUE(Near(img.At(c.fill_x, c.fill_y), fill, 10))
+            << c.what << ": " << Show(img.At(c.fill_x, c.fill_y));
         const int left = 270 - static_cast<int>(c.size.x) / 2;
         EXPECT_TRUE(Near(img.At(left - 3, 480), kBlack, 10)) << c.what << ": nothing outside the shape";
         EXPECT_GT(Ink(img, c.cx0, c.cy0, c.cx1, c.cy1, fill), 20) << c.what << ": the label is drawn";
@@ -342,9 +407,14 @@ TEST_F(DesktopRenderTest, MaskedUiLeavesThePixelsOutsideTheMaskUntouched) {
         std::function<void(SceneObject&)> dress;
     };
     const Case cases[] = {
-        {"plain colour", [](SceneObject& o) { o.AddComponent<Image>()->color = {0, 0, 1, 1}; }},
+        {"plain colour",
+         [](SceneObject& o) {
+             o.AddComponent<Image>()->color = {0, 0, 1, 1};
+         }},
         {"picture",
-         [](SceneObject& o) { o.AddComponent<Image>()->sprite = Picture(8, 8, [](int, int) { return kBlue; }); }},
+         [](SceneObject& o) {
+             o.AddComponent<Image>()->sprite = Picture(8, 8, [](int, int) { return kBlue; });
+         }},
         {"placeholder with its caption",
          [](SceneObject& o) {
              auto shape = std::make_shared<engine::Sprite>();
@@ -356,8 +426,9 @@ TEST_F(DesktopRenderTest, MaskedUiLeavesThePixelsOutsideTheMaskUntouched) {
         {"text running over its box",
          [](SceneObject& o) {
              auto* t = o.AddComponent<Text>();
-             t->text = "Tap the rope to pull it. Items you find are kept in the slots below. "
-                       "Drag nothing: every puzzle is solved with taps alone, so look closely.";
+             t->text =
+                 "Tap the rope to pull it. Items you find are kept in the slots below. "
+                 "Drag nothing: every puzzle is solved with taps alone, so look closely.";
              t->fontSize = 60;
              t->color = {1, 1, 1, 1};
              t->alignment = TextAnchor::MiddleCenter;
@@ -376,9 +447,16 @@ TEST_F(DesktopRenderTest, MaskedUiLeavesThePixelsOutsideTheMaskUntouched) {
     // A plain fill reaches each edge of the window exactly.
     Box(pane, {-200, -100, 800, 400})->AddComponent<Image>()->color = {0, 0, 1, 1};
     RgbaImage shot = Render();
-    for (auto [x, y, inside] : {std::tuple{100, 500, true}, {99, 500, false}, {299, 500, true}, {300, 500, false},
-                                {200, 460, true}, {200, 459, false}, {200, 559, true}, {200, 560, false}})
-        EXPECT_TRUE(Near(shot.At(x, y), inside ? kBlue : kRed)) << x << "," << y << ": " << Show(shot.At(x, y));
+    for (auto [x, y, inside] : {std::tuple{100, 500, true},
+                                {99, 500, false},
+                                {299, 500, true},
+                                {300, 500, false},
+                                {200, 460, true},
+                                {200, 459, false},
+                                {200, 559, true},
+                                {200, 560, false}})
+        EXPECT_TRUE(Near(shot.At(x, y), inside ? kBlue : kRed))
+            << x << "," << y << ": " << Show(shot.At(x, y));
 
     // A mask inside the window shows only where both overlap: canvas
     // (500..600, 900..1000), screen (250..300, 460..510). A box drawn after
@@ -456,7 +534,8 @@ TEST_F(DesktopRenderTest, ScreenEffectsFilterTheWorldButNotTheUi) {
     auto colours_in_block = [](const RgbaImage& img, int bx, int by, int size) {
         std::set<std::tuple<int, int, int>> seen;
         for (int y = by; y < by + size; ++y)
-            for (int x = bx; x < bx + size; ++x) seen.insert({img.At(x, y).r, img.At(x, y).g, img.At(x, y).b});
+            for (int x = bx; x < bx + size; ++x)
+                seen.insert({img.At(x, y).r, img.At(x, y).g, img.At(x, y).b});
         return seen.size();
     };
     EXPECT_GT(colours_in_block(plain, 240, 480, 24), 1u);
@@ -465,7 +544,8 @@ TEST_F(DesktopRenderTest, ScreenEffectsFilterTheWorldButNotTheUi) {
     camera->effects.push_back({"ImageEffect/Mosaic", true, {48}});
     const RgbaImage mosaic = Render();
     for (int by : {0, 240, 480, 720})
-        for (int bx : {0, 120, 240, 480}) EXPECT_EQ(colours_in_block(mosaic, bx, by, 24), 1u) << bx << "," << by;
+        for (int bx : {0, 120, 240, 480})
+            EXPECT_EQ(colours_in_block(mosaic, bx, by, 24), 1u) << bx << "," << by;
     EXPECT_TRUE(Near(mosaic.At(20, 940), kBlue)) << "the UI is drawn after the effect";
 
     camera->effects[0] = {"ImageEffect/RippleT", true, {2, 10}};
@@ -530,13 +610,25 @@ TEST_F(DesktopRenderTest, OnlyAChangedPictureIsDrawnAgain) {
         const char* name;
         std::function<void()> change;
     } changes[] = {
-        {"sprite moved", [&] { sr->transform().SetPosition({3, 0}); }},
-        {"sprite recoloured", [&] { sr->color = {1, 1, 1, 0.5f}; }},
+        {"sprite moved",
+         [&] {
+             sr->transform().SetPosition({3, 0});
+         }},
+        {"sprite recoloured",
+         [&] {
+             sr->color = {1, 1, 1, 0.5f};
+         }},
         {"sprite flipped", [&] { sr->flipX = true; }},
         {"text changed", [&] { label->text = "moved"; }},
-        {"image recoloured", [&] { image->color = {0, 1, 0, 1}; }},
+        {"image recoloured",
+         [&] {
+             image->color = {0, 1, 0, 1};
+         }},
         {"object hidden", [&] { sr->gameObject().SetActive(false); }},
-        {"camera moved", [&] { camera->transform().SetPosition({5, 5}); }},
+        {"camera moved",
+         [&] {
+             camera->transform().SetPosition({5, 5});
+         }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.name);

@@ -2,8 +2,8 @@
 // `murkhold --offscreen --script FILE --screenshot OUT.png [--lang ja]`.
 // Each picture must be the screen's size, show something, and differ from
 // the others where the game shows something else.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,8 +54,8 @@ protected:
         const auto script_file = dir / (name + ".mk");
         std::ofstream(script_file) << script;
         const auto png = dir / (name + ".png");
-        const int status = Murkhold({"--offscreen", "--script", script_file.string(), "--screenshot", png.string(),
-                                     "--lang", lang, "--seed", "1"});
+        const int status = Murkhold({"--offscreen", "--script", script_file.string(), "--screenshot",
+                                     png.string(), "--lang", lang, "--seed", "1"});
         EXPECT_EQ(status, 0) << name << "\n" << Log();
         std::string error;
         auto img = RgbaImage::LoadPng(png, &error);
@@ -86,7 +86,8 @@ int Differing(const RgbaImage& a, const RgbaImage& b) {
     if (a.pixels.size() != b.pixels.size()) return -1;
     int n = 0;
     for (size_t i = 0; i + 3 < a.pixels.size(); i += 4)
-        n += a.pixels[i] != b.pixels[i] || a.pixels[i + 1] != b.pixels[i + 1] || a.pixels[i + 2] != b.pixels[i + 2];
+        n += a.pixels[i] != b.pixels[i] || a.pixels[i + 1] != b.pixels[i + 1] ||
+             a.pixels[i + 2] != b.pixels[i + 2];
     return n;
 }
 
@@ -134,7 +135,10 @@ TEST_F(DesktopScreenshotTest, FailuresAndMisusedOptionsAreReported) {
 
     EXPECT_EQ(Murkhold({"--offscreen", "--script", script.string()}), 2);
     EXPECT_EQ(Murkhold({"--screenshot", png.string()}), 2);
-    EXPECT_EQ(Murkhold({"--offscreen", "--script", (dir / "missing.mk").string(), "--screenshot", png.string()}), 2);
-    EXPECT_EQ(Murkhold({"--offscreen", "--script", script.string(), "--screenshot", (dir / "no/such/dir/x.png").string()}),
+    EXPECT_EQ(
+        Murkhold({"--offscreen", "--script", (dir / "missing.mk").string(), "--screenshot", png.string()}),
+        2);
+    EXPECT_EQ(Murkhold({"--offscreen", "--script", script.string(), "--screenshot",
+                        (dir / "no/such/dir/x.png").string()}),
               1);
 }

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kCharWidth = 10;
 
-int TenPixelsEach(std::u32string_view run) { return static_cast<int>(run.size()) * kCharWidth; }
+int TenPixelsEach(std::u32string_view run) {
+    return static_cast<int>(run.size()) * kCharWidth;
+}
 
 std::vector<std::string> Split(const std::string& text, int width) {
     return SdlTextRenderer::SplitLines(text, width, TenPixelsEach);
@@ -106,8 +108,10 @@ TEST(DesktopText, JapaneseDialogsKeepTheLineRulesAtEveryWidth) {
             for (size_t n = 0; n < lines.size(); ++n) {
                 const std::string& line = lines[n];
                 ASSERT_FALSE(line.empty()) << text << " at " << width;
-                EXPECT_FALSE(among(FirstChar(line), kNeverStart)) << "line " << n << " of " << text << " at " << width;
-                EXPECT_FALSE(among(LastChar(line), kNeverEnd)) << "line " << n << " of " << text << " at " << width;
+                EXPECT_FALSE(among(FirstChar(line), kNeverStart))
+                    << "line " << n << " of " << text << " at " << width;
+                EXPECT_FALSE(among(LastChar(line), kNeverEnd))
+                    << "line " << n << " of " << text << " at " << width;
                 const int over = static_cast<int>(CodePoints(line)) * kCharWidth - width;
                 EXPECT_TRUE(over <= 0 || (over <= kCharWidth && among(LastChar(line), kNeverStart)))
                     << line << " at " << width;

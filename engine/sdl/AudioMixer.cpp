@@ -13,8 +13,12 @@ namespace {
 constexpr float kMinPitch = 0.01f;
 constexpr float kMaxPitch = 8.0f;
 
-float ClampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
-float ClampPitch(float p) { return std::isfinite(p) ? std::clamp(p, kMinPitch, kMaxPitch) : 1.0f; }
+float ClampVolume(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
+float ClampPitch(float p) {
+    return std::isfinite(p) ? std::clamp(p, kMinPitch, kMaxPitch) : 1.0f;
+}
 
 }  // namespace
 
@@ -62,13 +66,21 @@ void AudioMixer::SetLoop(AudioVoiceId id, bool loop) {
     if (Voice* v = Find(id)) v->loop = loop;
 }
 
-void AudioMixer::SetListenerVolume(float volume) { listener_volume_ = ClampVolume(volume); }
+void AudioMixer::SetListenerVolume(float volume) {
+    listener_volume_ = ClampVolume(volume);
+}
 
-void AudioMixer::SetListenerPaused(bool paused) { listener_paused_ = paused; }
+void AudioMixer::SetListenerPaused(bool paused) {
+    listener_paused_ = paused;
+}
 
-void AudioMixer::StopAll() { voices_.clear(); }
+void AudioMixer::StopAll() {
+    voices_.clear();
+}
 
-bool AudioMixer::HasVoice(AudioVoiceId id) const { return Find(id) != nullptr; }
+bool AudioMixer::HasVoice(AudioVoiceId id) const {
+    return Find(id) != nullptr;
+}
 
 double AudioMixer::PositionOf(AudioVoiceId id) const {
     const Voice* v = Find(id);

@@ -49,8 +49,8 @@ ClipSamplesRef DecodeWav(const std::filesystem::path& file, std::string* error) 
     }
     const int channels = wav.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
-                          wav.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS,
+                          static_cast<Uint8>(channels), wav.freq) < 0) {
         if (error) *error = SDL_GetError();
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -152,8 +152,8 @@ ClipSamplesRef ClipLoader::Load(const AudioClip& clip) {
     auto& cache = Cache();
     // A clip registered again under its name with another file, length or
     // kind sounds as it is now.
-    const std::string key = clip.name + '\n' + clip.file.string() + '\n' + std::to_string(clip.length) + '\n' +
-                            std::to_string(static_cast<int>(clip.kind));
+    const std::string key = clip.name + '\n' + clip.file.string() + '\n' + std::to_string(clip.length) +
+                            '\n' + std::to_string(static_cast<int>(clip.kind));
     if (auto it = cache.find(key); it != cache.end()) {
         if (it->second.kept) return it->second.kept;
         if (ClipSamplesRef still = it->second.playing.lock()) return still;
@@ -162,8 +162,9 @@ ClipSamplesRef ClipLoader::Load(const AudioClip& clip) {
     if (!clip.file.empty()) {
         std::string why;
         samples = DecodeFile(clip.file, &why);
-        if (!samples) Log::Error("Sound file " + clip.file.string() + " of clip " + clip.name + ": " + why +
-                                 "; playing its synthesized sound");
+        if (!samples)
+            Log::Error("Sound file " + clip.file.string() + " of clip " + clip.name + ": " + why +
+                       "; playing its synthesized sound");
     }
     if (!samples) samples = std::make_shared<ClipSamples>(ClipSynth::Synthesize(clip));
     Cached& entry = cache[key];
@@ -172,6 +173,8 @@ ClipSamplesRef ClipLoader::Load(const AudioClip& clip) {
     return samples;
 }
 
-void ClipLoader::ClearCache() { Cache().clear(); }
+void ClipLoader::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

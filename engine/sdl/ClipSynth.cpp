@@ -30,7 +30,9 @@ private:
     uint64_t state_;
 };
 
-size_t Frames(double seconds) { return std::max<size_t>(1, static_cast<size_t>(std::lround(seconds * ClipSynth::kRate))); }
+size_t Frames(double seconds) {
+    return std::max<size_t>(1, static_cast<size_t>(std::lround(seconds * ClipSynth::kRate)));
+}
 
 // Scales the loudest sample to `peak`.
 void Normalize(std::vector<float>& data, float peak) {
@@ -57,8 +59,8 @@ std::vector<float> Effect(NameRandom& rnd, double seconds) {
     std::vector<float> out(n);
     const int shape = rnd.Below(4);
     const double base = 110.0 * std::pow(2.0, rnd.Range(0.0, 4.0));  // 110 Hz to 1760 Hz
-    const double glide = std::pow(2.0, rnd.Range(-1.5, 1.5));         // end frequency over start
-    const double decay = rnd.Range(3.0, 9.0) / seconds;               // per second
+    const double glide = std::pow(2.0, rnd.Range(-1.5, 1.5));        // end frequency over start
+    const double decay = rnd.Range(3.0, 9.0) / seconds;              // per second
     double phase = 0, phase2 = 0, lowpass = 0;
     for (size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / ClipSynth::kRate;
@@ -190,7 +192,8 @@ ClipSamples ClipSynth::Synthesize(const AudioClip& clip) {
     const double length = std::isfinite(clip.length) && clip.length > 0 ? clip.length : 0.0;
     switch (clip.kind) {
         case AudioClipKind::Effect: {
-            const double seconds = std::clamp(length > 0 ? length : 0.5, 0.05, static_cast<double>(kMaxEffectSeconds));
+            const double seconds =
+                std::clamp(length > 0 ? length : 0.5, 0.05, static_cast<double>(kMaxEffectSeconds));
             out.data = Effect(rnd, seconds);
             out.sounding_frames = out.frames();
             break;
@@ -201,7 +204,8 @@ ClipSamples ClipSynth::Synthesize(const AudioClip& clip) {
             break;
         }
         case AudioClipKind::Loop: {
-            const double seconds = std::clamp(length > 0 ? length : 1.0, 0.25, static_cast<double>(kMaxLoopSeconds));
+            const double seconds =
+                std::clamp(length > 0 ? length : 1.0, 0.25, static_cast<double>(kMaxLoopSeconds));
             out.data = LoopTexture(rnd, seconds);
             out.sounding_frames = out.frames();
             break;

@@ -34,10 +34,12 @@ constexpr float kToastFade = 0.4f;
 SDL_Rect Letterbox(int w, int h) {
     SDL_Rect r{0, 0, w, h};
     if (static_cast<long>(w) * kDesignHeight > static_cast<long>(h) * kDesignWidth) {
-        r.w = std::max(1, static_cast<int>(std::lround(h * static_cast<double>(kDesignWidth) / kDesignHeight)));
+        r.w =
+            std::max(1, static_cast<int>(std::lround(h * static_cast<double>(kDesignWidth) / kDesignHeight)));
         r.x = (w - r.w) / 2;
     } else {
-        r.h = std::max(1, static_cast<int>(std::lround(w * static_cast<double>(kDesignHeight) / kDesignWidth)));
+        r.h =
+            std::max(1, static_cast<int>(std::lround(w * static_cast<double>(kDesignHeight) / kDesignWidth)));
         r.y = (h - r.h) / 2;
     }
     return r;
@@ -56,7 +58,9 @@ bool DrawsOnCpu(const SDL_RendererInfo& info) {
     return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
 }
 
-double WallSeconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+double WallSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
+}
 
 }  // namespace
 
@@ -139,7 +143,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-                Log::Info(std::string("No offscreen video driver (") + SDL_GetError() + "); drawing without one");
+                Log::Info(std::string("No offscreen video driver (") + SDL_GetError() +
+                          "); drawing without one");
         }
         s.video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
         const int w = options.width > 0 ? options.width : kOffscreenWidth;
@@ -163,8 +168,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
         // by name (SDL_VIDEODRIVER) is taken as meant.
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
-            return fail("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
-                        "play in the terminal with murkhold --text");
+            return fail(
+                "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                "play in the terminal with murkhold --text");
         int w = options.width, h = options.height;
         if (w <= 0 || h <= 0) {
             SDL_Rect usable{0, 0, 1280, 1000};
@@ -172,8 +178,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
             h = std::max(320, static_cast<int>(usable.h * 0.9));
             w = h * kDesignWidth / kDesignHeight;
         }
-        s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                    h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!s.window) return fail(std::string("cannot open a window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(s.window, 180, 320);
         // No vertical sync: the frame cap in Present paces the loop, and a
@@ -223,7 +229,8 @@ void DesktopWindow::ShowMessage(const std::string& title, const std::string& tex
         if (ExitSignals::Received()) return;
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, 500)) continue;
-        if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN ||
+        if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN ||
+            e.type == SDL_FINGERDOWN ||
             (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
             return;
         redraw = e.type == SDL_WINDOWEVENT;
@@ -244,10 +251,13 @@ bool DesktopWindow::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: s.closed = true; break;
+            case SDL_QUIT:
+                s.closed = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) s.closed = true;
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_RESTORED)
                     s.must_draw = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Platform::NotifyFocusChanged(true);
@@ -277,12 +287,15 @@ bool DesktopWindow::PumpEvents() {
                 if (s.ToScreenPixels(e.tfinger.x * ow, e.tfinger.y * oh, p)) Input::QueueTap(p);
                 break;
             }
-            case SDL_FINGERUP: s.fingers_down = std::max(0, s.fingers_down - 1); break;
+            case SDL_FINGERUP:
+                s.fingers_down = std::max(0, s.fingers_down - 1);
+                break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                     Input::QueueKey(Key::Escape);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     s.UpdateViewport();
@@ -298,18 +311,21 @@ bool DesktopWindow::Draw() {
     s.UpdateSplash();
     const double now = WallSeconds();
     float splash_alpha = 0, toast_alpha = 0;
-    if (s.splash) splash_alpha = static_cast<float>(std::clamp((s.splash_seconds - (now - s.splash_start)) / kSplashFade, 0.0, 1.0));
+    if (s.splash)
+        splash_alpha = static_cast<float>(
+            std::clamp((s.splash_seconds - (now - s.splash_start)) / kSplashFade, 0.0, 1.0));
     if (!s.toast.empty()) {
         const double left = s.toast_seconds - (now - s.toast_start);
-        if (left <= 0) s.toast.clear();
-        else toast_alpha = static_cast<float>(std::min(1.0, left / kToastFade));
+        if (left <= 0)
+            s.toast.clear();
+        else
+            toast_alpha = static_cast<float>(std::min(1.0, left / kToastFade));
     }
     // A picture at rest is not drawn again: drawing is most of what a frame
     // costs, and the title and a stage at rest change nothing for seconds.
-    const uint64_t signature = s.scene->Signature(s.viewport) ^
-                               (static_cast<uint64_t>(std::lround(splash_alpha * 255)) << 8) ^
-                               (static_cast<uint64_t>(std::lround(toast_alpha * 255)) << 16) ^
-                               std::hash<std::string>{}(s.toast);
+    const uint64_t signature =
+        s.scene->Signature(s.viewport) ^ (static_cast<uint64_t>(std::lround(splash_alpha * 255)) << 8) ^
+        (static_cast<uint64_t>(std::lround(toast_alpha * 255)) << 16) ^ std::hash<std::string>{}(s.toast);
     s.drawn = s.must_draw || signature != s.shown_signature;
     // On the CPU a drawn frame costs milliseconds: what moves by itself (a
     // turning saw, a fading veil) is shown at 30 frames a second there,
@@ -327,7 +343,9 @@ bool DesktopWindow::Draw() {
     return true;
 }
 
-void DesktopWindow::Redraw() { s_->must_draw = true; }
+void DesktopWindow::Redraw() {
+    s_->must_draw = true;
+}
 
 void DesktopWindow::Present() {
     State& s = *s_;
@@ -350,7 +368,8 @@ RgbaImage DesktopWindow::Capture() {
     out.pixels.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_RenderSetViewport(s.renderer, nullptr);
-    if (SDL_RenderReadPixels(s.renderer, &s.viewport, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.width * 4) != 0) {
+    if (SDL_RenderReadPixels(s.renderer, &s.viewport, SDL_PIXELFORMAT_RGBA32, out.pixels.data(),
+                             out.width * 4) != 0) {
         Log::Error(std::string("Cannot read the frame back: ") + SDL_GetError());
         return {};
     }
@@ -365,7 +384,9 @@ void DesktopWindow::StartSplash(float seconds) {
     Platform::SetSplashFinished(!s.splash);
 }
 
-bool DesktopWindow::SplashShowing() const { return s_->splash; }
+bool DesktopWindow::SplashShowing() const {
+    return s_->splash;
+}
 
 void DesktopWindow::ShowToast(const std::string& text, float seconds) {
     s_->toast = text;
@@ -373,9 +394,17 @@ void DesktopWindow::ShowToast(const std::string& text, float seconds) {
     s_->toast_seconds = seconds;
 }
 
-int DesktopWindow::screenWidth() const { return s_->viewport.w; }
-int DesktopWindow::screenHeight() const { return s_->viewport.h; }
-bool DesktopWindow::vsync() const { return s_->vsync; }
-bool DesktopWindow::softwareRenderer() const { return s_->software; }
+int DesktopWindow::screenWidth() const {
+    return s_->viewport.w;
+}
+int DesktopWindow::screenHeight() const {
+    return s_->viewport.h;
+}
+bool DesktopWindow::vsync() const {
+    return s_->vsync;
+}
+bool DesktopWindow::softwareRenderer() const {
+    return s_->software;
+}
 
 }  // namespace engine

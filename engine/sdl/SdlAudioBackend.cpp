@@ -44,7 +44,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error) {
     SDL_AudioSpec have{};
     // Any rate the device prefers is fine (the mixer resamples); format and
     // channels are converted by SDL when the device differs.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    const SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
@@ -65,7 +66,9 @@ void SdlAudioBackend::Callback(void* self, unsigned char* stream, int bytes) {
     backend->mixer_->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
 }
 
-int SdlAudioBackend::deviceRate() const { return mixer_->deviceRate(); }
+int SdlAudioBackend::deviceRate() const {
+    return mixer_->deviceRate();
+}
 
 void SdlAudioBackend::StartVoice(const AudioVoiceStart& voice) {
     if (!voice.clip) return;

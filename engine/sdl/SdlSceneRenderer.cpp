@@ -29,11 +29,17 @@ constexpr int kMaxTiles = 4096;
 constexpr float kRippleWavelength = 180.0f;  // reference pixels
 constexpr int kMinCaptionPx = 8;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // What to draw in the world, in the order found walking the scene tree.
 struct WorldItem {
@@ -204,7 +210,8 @@ void SdlSceneRenderer::DrawScene(const SDL_Rect& viewport) {
     // below, so a picture that fills the target needs no clearing first.
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    if (viewport.x != 0 || viewport.y != 0 || viewport.w != out_w || viewport.h != out_h) SDL_RenderClear(renderer_);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != out_w || viewport.h != out_h)
+        SDL_RenderClear(renderer_);
     if (!Runtime::Exists() || viewport.w <= 0 || viewport.h <= 0) return;
     const int w = viewport.w, h = viewport.h;
     reference_scale_ = w / kReferenceWidth;
@@ -326,8 +333,10 @@ void SdlSceneRenderer::DrawParticles(const ParticleSystem& ps, const View& view)
     const float ppu = view.ppu;
     SDL_Texture* texture = ps.sprite ? textures_->TextureOf(ps.sprite) : nullptr;
     SDL_Rect src{};
-    if (texture) src = textures_->SourceRect(*ps.sprite, texture);
-    else texture = textures_->Dot();
+    if (texture)
+        src = textures_->SourceRect(*ps.sprite, texture);
+    else
+        texture = textures_->Dot();
     if (!texture) return;
     for (const Particle& particle : ps.particles()) {
         const Color c = ps.ColorOf(particle);
@@ -415,8 +424,10 @@ void SdlSceneRenderer::DrawPlaceholder(const Sprite* sprite, const SDL_FRect& ds
             widest = text_->WidestUnit(sprite->label, px, false);
         }
         // At the smallest size a long word stands out over the shape's edges.
-        fit = caption_fit_.emplace(std::make_tuple(sprite->label, room, wanted), CaptionFit{px, std::max(room, widest)})
-                  .first;
+        fit =
+            caption_fit_
+                .emplace(std::make_tuple(sprite->label, room, wanted), CaptionFit{px, std::max(room, widest)})
+                .first;
     }
     const int px = fit->second.px;
     const TextBlock b = text_->Layout(sprite->label, px, false, 1.0f, fit->second.wrap, 1);
@@ -445,7 +456,8 @@ namespace {
 // A mask's clip in whole viewport pixels: a pixel is inside when its centre is.
 SDL_Rect PixelClip(const Rect& r) {
     const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
-    const int x1 = static_cast<int>(std::lround(r.x + r.width)), y1 = static_cast<int>(std::lround(r.y + r.height));
+    const int x1 = static_cast<int>(std::lround(r.x + r.width)),
+              y1 = static_cast<int>(std::lround(r.y + r.height));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -576,8 +588,8 @@ void SdlSceneRenderer::DrawMessage(const SDL_Rect& viewport, const std::string& 
     DrawTextBox(viewport, message, 1.0f, 0.5f, 0.5f);
 }
 
-void SdlSceneRenderer::DrawTextBox(const SDL_Rect& viewport, const std::string& message, float alpha, float at_y,
-                                   float hang) {
+void SdlSceneRenderer::DrawTextBox(const SDL_Rect& viewport, const std::string& message, float alpha,
+                                   float at_y, float hang) {
     if (alpha <= 0 || message.empty()) return;
     SDL_RenderSetViewport(renderer_, &viewport);
     const float scale = viewport.w / kReferenceWidth;

@@ -78,7 +78,9 @@ bool IsCjk(char32_t c) {
            (c >= 0x20000 && c <= 0x2fa1f);
 }
 
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 // Characters a Japanese line may not start with: closing brackets and
 // quotes, the comma, full stop and middle dot, iteration marks, the
@@ -95,8 +97,9 @@ bool NeverStartsLine(char32_t c) {
         U"\u30a1\u30a3\u30a5\u30a7\u30a9\u30c3\u30e3\u30e5\u30e7\u30ee\u30f5\u30f6"
         U"\uff61\uff63\uff64\uff65\uff70"
         U",.!?:;)]}";
-    return kSet.find(c) != std::u32string_view::npos || (c >= 0x31f0 && c <= 0x31ff) ||  // small kana extension
-           (c >= 0xff67 && c <= 0xff6f);                                                   // half-width small kana
+    return kSet.find(c) != std::u32string_view::npos ||
+           (c >= 0x31f0 && c <= 0x31ff) ||  // small kana extension
+           (c >= 0xff67 && c <= 0xff6f);    // half-width small kana
 }
 
 // Opening brackets and quotes, which may not end a line.
@@ -210,14 +213,16 @@ std::vector<std::u32string> Paragraphs(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> SdlTextRenderer::SplitLines(const std::string& text, int width, const MeasureFn& measure) {
+std::vector<std::string> SdlTextRenderer::SplitLines(const std::string& text, int width,
+                                                     const MeasureFn& measure) {
     std::vector<std::string> lines;
     for (const std::u32string& paragraph : Paragraphs(text)) FillParagraph(paragraph, width, measure, lines);
     return lines;
 }
 
 std::string SdlTextRenderer::FindFont(const char* file_name) {
-    static const char* const kKnown[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/opentype/noto/",
+    static const char* const kKnown[] = {"/usr/share/fonts/truetype/dejavu/",
+                                         "/usr/share/fonts/opentype/noto/",
                                          "/usr/share/fonts/truetype/noto/"};
     std::error_code ec;
     for (const char* dir : kKnown) {
@@ -244,9 +249,11 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     cjk_[1] = FindFont("NotoSansCJK-Bold.ttc");
     if (latin_[1].empty()) latin_[1] = latin_[0];
     if (cjk_[1].empty()) cjk_[1] = cjk_[0];
-    if (latin_[0].empty()) Log::Error("Font DejaVuSans.ttf not found under /usr/share/fonts: texts are not drawn");
+    if (latin_[0].empty())
+        Log::Error("Font DejaVuSans.ttf not found under /usr/share/fonts: texts are not drawn");
     if (cjk_[0].empty())
-        Log::Error("Font NotoSansCJK-Regular.ttc not found under /usr/share/fonts: Japanese texts show as boxes");
+        Log::Error(
+            "Font NotoSansCJK-Regular.ttc not found under /usr/share/fonts: Japanese texts show as boxes");
 }
 
 SdlTextRenderer::~SdlTextRenderer() {
@@ -295,9 +302,11 @@ int SdlTextRenderer::Measure(std::u32string_view chars, int size, bool bold) {
     while (i < end) {
         const int family = (LatinHas(chars[i]) || !HasJapaneseFont()) ? 0 : 1;
         std::string utf8;
-        for (; i < end && ((LatinHas(chars[i]) || !HasJapaneseFont()) ? 0 : 1) == family; ++i) Encode(chars[i], utf8);
+        for (; i < end && ((LatinHas(chars[i]) || !HasJapaneseFont()) ? 0 : 1) == family; ++i)
+            Encode(chars[i], utf8);
         int w = 0, h = 0;
-        if (TTF_Font* f = Font(family, bold, size); f && TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0) width += w;
+        if (TTF_Font* f = Font(family, bold, size); f && TTF_SizeUTF8(f, utf8.c_str(), &w, &h) == 0)
+            width += w;
     }
     return width;
 }
@@ -328,8 +337,8 @@ SDL_Surface* SdlTextRenderer::RenderLine(std::u32string_view line, int size, boo
         pieces.push_back({s, TTF_FontAscent(f)});
         width += s->w;
     }
-    SDL_Surface* out =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(ascent + descent, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(ascent + descent, 1),
+                                                      32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) {
         for (auto& p : pieces) SDL_FreeSurface(p.first);
         return nullptr;
@@ -381,7 +390,9 @@ TextBlock SdlTextRenderer::Layout(const std::string& text, int pixel_size, bool 
                 for (size_t n = 0; n < rendered.size(); ++n) {
                     SDL_Surface* s = rendered[n];
                     if (!s) continue;
-                    const int x = horizontal_align == 0 ? 0 : horizontal_align == 1 ? (width - s->w) / 2 : width - s->w;
+                    const int x = horizontal_align == 0   ? 0
+                                  : horizontal_align == 1 ? (width - s->w) / 2
+                                                          : width - s->w;
                     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
                     SDL_Rect dst{x, static_cast<int>(n) * advance, s->w, s->h};
                     SDL_BlitSurface(s, nullptr, all, &dst);
@@ -423,8 +434,12 @@ void SdlTextRenderer::Draw(const std::string& text, const SDL_FRect& box, int pi
     const TextBlock b = Layout(text, pixel_size, bold, line_spacing,
                                std::max(1, static_cast<int>(std::floor(box.w))), column);
     if (!b.texture) return;
-    const float x = column == 0 ? box.x : column == 1 ? box.x + (box.w - b.width) * 0.5f : box.x + box.w - b.width;
-    const float y = row == 0 ? box.y : row == 1 ? box.y + (box.h - b.height) * 0.5f : box.y + box.h - b.height;
+    const float x = column == 0   ? box.x
+                    : column == 1 ? box.x + (box.w - b.width) * 0.5f
+                                  : box.x + box.w - b.width;
+    const float y = row == 0   ? box.y
+                    : row == 1 ? box.y + (box.h - b.height) * 0.5f
+                               : box.y + box.h - b.height;
     SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(b.width), static_cast<float>(b.height)};
     SDL_SetTextureColorMod(b.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(b.texture, color.a);

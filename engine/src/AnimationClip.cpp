@@ -1,10 +1,11 @@
 // Reading clips out of controller files, and sampling their curves.
 #include "engine/AnimationClip.h"
-#include "ValueChecks.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
+
+#include "ValueChecks.h"
 
 namespace engine {
 
@@ -21,9 +22,9 @@ struct PropertyName {
 };
 constexpr PropertyName kProperties[] = {
     {"position.x", AnimatedProperty::PositionX}, {"position.y", AnimatedProperty::PositionY},
-    {"rotation", AnimatedProperty::Rotation},     {"scale.x", AnimatedProperty::ScaleX},
-    {"scale.y", AnimatedProperty::ScaleY},        {"alpha", AnimatedProperty::Alpha},
-    {"color", AnimatedProperty::Color},           {"active", AnimatedProperty::Active},
+    {"rotation", AnimatedProperty::Rotation},    {"scale.x", AnimatedProperty::ScaleX},
+    {"scale.y", AnimatedProperty::ScaleY},       {"alpha", AnimatedProperty::Alpha},
+    {"color", AnimatedProperty::Color},          {"active", AnimatedProperty::Active},
 };
 
 using value_checks::CheckKeys;
@@ -40,7 +41,8 @@ bool ReadTime(const Value* v, float& out, std::vector<std::string>& errors, cons
     return true;
 }
 
-bool ReadKeyValue(const Value& v, AnimatedProperty property, AnimationSample& out, std::vector<std::string>& errors) {
+bool ReadKeyValue(const Value& v, AnimatedProperty property, AnimationSample& out,
+                  std::vector<std::string>& errors) {
     if (property == AnimatedProperty::Color) {
         if (!v.IsList() || v.list.size() < 3 || v.list.size() > 4) {
             Fail(errors, v, "expected a colour [r, g, b] or [r, g, b, a]");
@@ -79,9 +81,9 @@ bool ReadKeyValue(const Value& v, AnimatedProperty property, AnimationSample& ou
 // number a float, true/false a bool, anything else a string.
 MethodArg InferArg(const std::string& text) {
     size_t digits_from = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-    bool whole = text.size() > digits_from &&
-                 std::all_of(text.begin() + static_cast<long>(digits_from), text.end(),
-                             [](unsigned char c) { return std::isdigit(c) != 0; });
+    bool whole =
+        text.size() > digits_from && std::all_of(text.begin() + static_cast<long>(digits_from), text.end(),
+                                                 [](unsigned char c) { return std::isdigit(c) != 0; });
     Value scalar;
     scalar.kind = Value::Kind::Scalar;
     scalar.scalar = text;
@@ -140,7 +142,8 @@ bool ParseCurve(const Value& v, AnimationCurve& out, std::vector<std::string>& e
             continue;
         }
         AnimationKey k;
-        if (!ReadTime(&key.list[0], k.time, errors, key) || !ReadKeyValue(key.list[1], out.property, k.value, errors)) {
+        if (!ReadTime(&key.list[0], k.time, errors, key) ||
+            !ReadKeyValue(key.list[1], out.property, k.value, errors)) {
             ok = false;
             continue;
         }

@@ -8,10 +8,10 @@
 #include <limits>
 
 #include "AnimatorSystem.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
-#include "engine/Image.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -32,10 +32,14 @@ using ParamType = AnimatorParameter::Type;
 
 const char* WithArticle(ParamType t) {
     switch (t) {
-        case ParamType::Trigger: return "a trigger";
-        case ParamType::Bool: return "a bool";
-        case ParamType::Int: return "an int";
-        case ParamType::Float: return "a float";
+        case ParamType::Trigger:
+            return "a trigger";
+        case ParamType::Bool:
+            return "a bool";
+        case ParamType::Int:
+            return "an int";
+        case ParamType::Float:
+            return "a float";
     }
     return "?";
 }
@@ -100,15 +104,21 @@ void Animator::SetParam(const std::string& name, ParamType type, float value, co
     param_changed_ = true;
 }
 
-void Animator::SetTrigger(const std::string& name) { SetParam(name, ParamType::Trigger, 1.0f, "SetTrigger"); }
-void Animator::ResetTrigger(const std::string& name) { SetParam(name, ParamType::Trigger, 0.0f, "ResetTrigger"); }
+void Animator::SetTrigger(const std::string& name) {
+    SetParam(name, ParamType::Trigger, 1.0f, "SetTrigger");
+}
+void Animator::ResetTrigger(const std::string& name) {
+    SetParam(name, ParamType::Trigger, 0.0f, "ResetTrigger");
+}
 void Animator::SetBool(const std::string& name, bool value) {
     SetParam(name, ParamType::Bool, value ? 1.0f : 0.0f, "SetBool");
 }
 void Animator::SetInteger(const std::string& name, int value) {
     SetParam(name, ParamType::Int, static_cast<float>(value), "SetInteger");
 }
-void Animator::SetFloat(const std::string& name, float value) { SetParam(name, ParamType::Float, value, "SetFloat"); }
+void Animator::SetFloat(const std::string& name, float value) {
+    SetParam(name, ParamType::Float, value, "SetFloat");
+}
 
 bool Animator::GetTrigger(const std::string& name) const {
     const int i = Param(name, ParamType::Trigger, "GetTrigger");
@@ -164,7 +174,9 @@ void Animator::EnterState(int state, float normalizedTime) {
     Rebind();
 }
 
-void Animator::Play(const std::string& state) { Play(state, 0.0f); }
+void Animator::Play(const std::string& state) {
+    Play(state, 0.0f);
+}
 
 void Animator::Play(const std::string& state, float normalizedTime) {
     if (!EnsureBound()) {
@@ -188,7 +200,8 @@ void Animator::Rebind() {
         SceneObject* target = curve.path.empty() ? &gameObject() : gameObject().Find(curve.path);
         if (!target) {
             if (!curve.optional)
-                Complain(*this, "state '" + s->name + "' keys '" + curve.path + "', which is not a child here");
+                Complain(*this,
+                         "state '" + s->name + "' keys '" + curve.path + "', which is not a child here");
         } else {
             b.object = target;
             if (curve.NeedsColour()) {
@@ -215,12 +228,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         bool holds = false;
         switch (c.op) {
             case Op::TriggerSet:
-            case Op::IsTrue: holds = v != 0.0f; break;
-            case Op::IsFalse: holds = v == 0.0f; break;
-            case Op::Greater: holds = v > c.threshold; break;
-            case Op::Less: holds = v < c.threshold; break;
-            case Op::Equals: holds = v == c.threshold; break;
-            case Op::NotEqual: holds = v != c.threshold; break;
+            case Op::IsTrue:
+                holds = v != 0.0f;
+                break;
+            case Op::IsFalse:
+                holds = v == 0.0f;
+                break;
+            case Op::Greater:
+                holds = v > c.threshold;
+                break;
+            case Op::Less:
+                holds = v < c.threshold;
+                break;
+            case Op::Equals:
+                holds = v == c.threshold;
+                break;
+            case Op::NotEqual:
+                holds = v != c.threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -243,7 +268,8 @@ bool Animator::ExitReached(float exit_time) const {
 }
 
 bool Animator::CanTake(const AnimatorTransition& t) const {
-    if (t.from == AnimatorTransition::kAnyState && t.to == state_ && !t.HasTrigger(bound_->parameters)) return false;
+    if (t.from == AnimatorTransition::kAnyState && t.to == state_ && !t.HasTrigger(bound_->parameters))
+        return false;
     if (!ConditionsHold(t)) return false;
     return !t.has_exit_time || ExitReached(t.exit_time);
 }
@@ -278,7 +304,8 @@ double Animator::NextExitPoint() const {
     double best = std::numeric_limits<double>::infinity();
     auto consider = [&](const AnimatorTransition& t) {
         if (!t.has_exit_time) return;
-        if (t.from == AnimatorTransition::kAnyState && t.to == state_ && !t.HasTrigger(bound_->parameters)) return;
+        if (t.from == AnimatorTransition::kAnyState && t.to == state_ && !t.HasTrigger(bound_->parameters))
+            return;
         // Parameters change only between frames or in events, and an event
         // that opens a transition interrupts the advance itself.
         if (!ConditionsHold(t)) return;
@@ -301,7 +328,9 @@ double Animator::NextExitPoint() const {
 
 // ---- advancing ----
 
-bool Animator::Halted() const { return IsDestroying() || !isActiveAndEnabled() || Doomed(gameObject()); }
+bool Animator::Halted() const {
+    return IsDestroying() || !isActiveAndEnabled() || Doomed(gameObject());
+}
 
 Animator::Outcome Animator::Fire(const AnimationEvent& e) {
     Ref<Animator> self(this);
@@ -310,7 +339,8 @@ Animator::Outcome Animator::Fire(const AnimationEvent& e) {
     const int receivers = gameObject().SendMessage(e.method, e.arg);
     if (!self) return Outcome::Aborted;
     if (receivers == 0)
-        Complain(*this, "animation event '" + e.method + "' of state '" + State()->name + "' reached no component");
+        Complain(*this,
+                 "animation event '" + e.method + "' of state '" + State()->name + "' reached no component");
     // The handler destroyed or switched off the object, or played another state.
     if (Halted() || generation != generation_) return Outcome::Aborted;
     if (param_changed_ && TransitionReady()) return Outcome::Interrupted;
@@ -376,8 +406,10 @@ void Animator::Advance(float seconds) {
                 const auto& events = s.clip->events;
                 for (size_t i = static_cast<size_t>(fired_at_norm_); i < events.size(); ++i) {
                     fired_at_norm_ = static_cast<int>(i) + 1;
-                    if (Outcome o = Fire(events[i]); o == Outcome::Aborted) return;
-                    else if (o == Outcome::Interrupted) break;
+                    if (Outcome o = Fire(events[i]); o == Outcome::Aborted)
+                        return;
+                    else if (o == Outcome::Interrupted)
+                        break;
                 }
                 if (fired_at_norm_ < static_cast<int>(events.size())) continue;
             }
@@ -428,7 +460,9 @@ bool Animator::ApplyPose() {
                 tr.SetLocalPosition(p);
                 break;
             }
-            case AnimatedProperty::Rotation: tr.SetLocalEulerZ(v[0]); break;
+            case AnimatedProperty::Rotation:
+                tr.SetLocalEulerZ(v[0]);
+                break;
             case AnimatedProperty::ScaleX: {
                 Vec3 sc = tr.localScale();
                 sc.x = v[0];
@@ -485,10 +519,12 @@ void Animator::Validate(BindContext& ctx) {
             at.where = curve.where;
             SceneObject* target = curve.path.empty() ? &self : self.Find(curve.path);
             if (!target) {
-                ctx.Error(at, of + "clip '" + clip->name + "' keys '" + curve.path + "', which is not a child");
+                ctx.Error(at,
+                          of + "clip '" + clip->name + "' keys '" + curve.path + "', which is not a child");
             } else if (curve.NeedsColour() && !FindColour(*target).owner) {
-                ctx.Error(at, of + "clip '" + clip->name + "' keys the " + AnimationClip::PropertyName(curve.property) +
-                                  " of '" + target->name + "', which has no sprite renderer, image or text");
+                ctx.Error(at, of + "clip '" + clip->name + "' keys the " +
+                                  AnimationClip::PropertyName(curve.property) + " of '" + target->name +
+                                  "', which has no sprite renderer, image or text");
             }
         }
         for (const AnimationEvent& e : clip->events) {
@@ -504,7 +540,8 @@ void Animator::Validate(BindContext& ctx) {
             Value at;
             at.where = e.where;
             if (!found)
-                ctx.Error(at, of + "clip '" + clip->name + "' calls '" + e.method + "', which no component has");
+                ctx.Error(at,
+                          of + "clip '" + clip->name + "' calls '" + e.method + "', which no component has");
             else if (!fits)
                 ctx.Error(at, of + "clip '" + clip->name + "' calls '" + e.method + "' with the argument '" +
                                   ToString(e.arg) + "', which it does not take");

@@ -8,9 +8,9 @@
 #include <map>
 #include <utility>
 
+#include "ValueChecks.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "ValueChecks.h"
 
 namespace engine {
 
@@ -31,15 +31,20 @@ std::string Trim(std::string_view s) {
 
 const char* TypeName(AnimatorParameter::Type t) {
     switch (t) {
-        case AnimatorParameter::Type::Trigger: return "trigger";
-        case AnimatorParameter::Type::Bool: return "bool";
-        case AnimatorParameter::Type::Int: return "int";
-        case AnimatorParameter::Type::Float: return "float";
+        case AnimatorParameter::Type::Trigger:
+            return "trigger";
+        case AnimatorParameter::Type::Bool:
+            return "bool";
+        case AnimatorParameter::Type::Int:
+            return "int";
+        case AnimatorParameter::Type::Float:
+            return "float";
     }
     return "?";
 }
 
-bool ParseParameter(const std::string& name, const Value& v, AnimatorParameter& out, std::vector<std::string>& errors) {
+bool ParseParameter(const std::string& name, const Value& v, AnimatorParameter& out,
+                    std::vector<std::string>& errors) {
     out.name = name;
     const Value* type = v.IsMap() ? v.Get("type") : &v;
     if (v.IsMap() && !CheckKeys(v, {"type", "default"}, errors)) return false;
@@ -127,7 +132,8 @@ bool ParseCondition(const Value& v, const AnimatorController& c, AnimatorConditi
         }
         Fail(errors, v,
              std::string(TypeName(type)) + " parameter '" + name + "' cannot be tested as '" + text + "'" +
-                 (type == Type::Trigger ? " (a trigger is tested by its name)" : " (compare it with >, <, == or !=)"));
+                 (type == Type::Trigger ? " (a trigger is tested by its name)"
+                                        : " (compare it with >, <, == or !=)"));
         return false;
     }
     Value operand;
@@ -169,7 +175,8 @@ bool ParseCondition(const Value& v, const AnimatorController& c, AnimatorConditi
     return false;
 }
 
-bool ParseTransition(const Value& v, AnimatorController& c, AnimatorTransition& out, std::vector<std::string>& errors) {
+bool ParseTransition(const Value& v, AnimatorController& c, AnimatorTransition& out,
+                     std::vector<std::string>& errors) {
     if (!v.IsMap()) {
         Fail(errors, v, "expected a transition map {from, to, conditions, exit_time}");
         return false;
@@ -264,7 +271,8 @@ int AnimatorController::FindState(std::string_view name) const {
 std::vector<const AnimationClip*> AnimatorController::Clips() const {
     std::vector<const AnimationClip*> out;
     for (const AnimatorState& s : states)
-        if (s.clip && std::find(out.begin(), out.end(), s.clip.get()) == out.end()) out.push_back(s.clip.get());
+        if (s.clip && std::find(out.begin(), out.end(), s.clip.get()) == out.end())
+            out.push_back(s.clip.get());
     return out;
 }
 
@@ -291,8 +299,10 @@ bool AnimatorController::Parse(const std::string& text, const std::string& path,
         if (!v->IsMap() && !v->IsNull()) Fail(errors, *v, "expected a map of clips by name");
         for (const auto& [name, body] : v->map) {
             auto clip = std::make_shared<AnimationClip>();
-            if (AnimationClip::Parse(body, name, *clip, errors)) clips[name] = std::move(clip);
-            else clips[name] = nullptr;  // known, broken: its error is already reported
+            if (AnimationClip::Parse(body, name, *clip, errors))
+                clips[name] = std::move(clip);
+            else
+                clips[name] = nullptr;  // known, broken: its error is already reported
         }
     }
 
@@ -330,14 +340,16 @@ bool AnimatorController::Parse(const std::string& text, const std::string& path,
                 if (const Value* clip = body.Get("clip")) {
                     if (clip->IsMap()) {
                         auto inline_clip = std::make_shared<AnimationClip>();
-                        if (AnimationClip::Parse(*clip, name, *inline_clip, errors)) s.clip = std::move(inline_clip);
+                        if (AnimationClip::Parse(*clip, name, *inline_clip, errors))
+                            s.clip = std::move(inline_clip);
                     } else if (auto it = clips.find(clip->scalar); it != clips.end()) {
                         s.clip = it->second;
                     } else {
                         Fail(errors, *clip, "unknown clip '" + clip->scalar + "'");
                     }
                 }
-                if (const Value* speed = body.Get("speed"); speed && (!speed->AsFloat(s.speed) || s.speed < 0))
+                if (const Value* speed = body.Get("speed");
+                    speed && (!speed->AsFloat(s.speed) || s.speed < 0))
                     Fail(errors, *speed, "expected a speed of 0 or more");
                 if (const Value* loop = body.Get("loop"); loop && !loop->AsBool(s.loop))
                     Fail(errors, *loop, "expected true or false");
@@ -394,7 +406,9 @@ AnimatorControllerRef AnimatorController::Load(const std::string& path, std::vec
     return result;
 }
 
-void AnimatorController::ClearCache() { Cache().clear(); }
+void AnimatorController::ClearCache() {
+    Cache().clear();
+}
 
 bool FieldCodec<AnimatorControllerRef>::Read(const Value& v, AnimatorControllerRef& out, BindContext& ctx) {
     out = nullptr;

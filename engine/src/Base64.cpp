@@ -47,7 +47,9 @@ constexpr auto kDec1 = MakeDecodeTable(1);
 constexpr auto kDec2 = MakeDecodeTable(2);
 constexpr auto kDec3 = MakeDecodeTable(3);
 
-std::uint32_t GroupBits(const unsigned char* q) { return kDec0[q[0]] | kDec1[q[1]] | kDec2[q[2]] | kDec3[q[3]]; }
+std::uint32_t GroupBits(const unsigned char* q) {
+    return kDec0[q[0]] | kDec1[q[1]] | kDec2[q[2]] | kDec3[q[3]];
+}
 
 std::uint32_t ToBigEndian(std::uint32_t v) {
     if constexpr (std::endian::native == std::endian::big) {
@@ -132,8 +134,9 @@ bool Base64::Decode(std::string_view text, std::vector<std::uint8_t>& out, std::
 bool Base64::DecodeAppend(std::string_view text, std::vector<std::uint8_t>& out, std::string* error,
                           std::size_t text_offset) {
     if (text.size() % 4 != 0) {
-        return Fail(error, out,
-                    "Base64 text length " + std::to_string(text_offset + text.size()) + " is not a multiple of 4");
+        return Fail(
+            error, out,
+            "Base64 text length " + std::to_string(text_offset + text.size()) + " is not a multiple of 4");
     }
     if (text.empty()) return true;
     const std::size_t groups = text.size() / 4;

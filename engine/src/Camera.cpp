@@ -21,8 +21,12 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-void Camera::Awake() { Cameras().push_back(this); }
-void Camera::OnDestroy() { std::erase(Cameras(), this); }
+void Camera::Awake() {
+    Cameras().push_back(this);
+}
+void Camera::OnDestroy() {
+    std::erase(Cameras(), this);
+}
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
     float w = static_cast<float>(Platform::ScreenWidth()), h = static_cast<float>(Platform::ScreenHeight());

@@ -8,9 +8,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -35,8 +39,12 @@ CoroutineId Component::StartCoroutine(Routine routine) {
     return Runtime::Current().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(CoroutineId id) { Runtime::Current().StopRoutine(id); }
-void Component::StopAllCoroutines() { Runtime::Current().StopRoutinesOf(*this); }
+void Component::StopCoroutine(CoroutineId id) {
+    Runtime::Current().StopRoutine(id);
+}
+void Component::StopAllCoroutines() {
+    Runtime::Current().StopRoutinesOf(*this);
+}
 
 bool Component::Call(std::string_view method, const MethodArg& arg) {
     if (!type_) return false;

@@ -17,7 +17,8 @@ std::filesystem::path HomeDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     // A service or a stripped-down session may run without HOME; the account
     // database still knows the folder.
-    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir) return entry->pw_dir;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir)
+        return entry->pw_dir;
     return {};
 }
 
@@ -27,7 +28,8 @@ std::filesystem::path DataDirectoryPath(const std::filesystem::path& override_di
     std::filesystem::path dir;
     if (!override_dir.empty()) {
         dir = override_dir;
-    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+    } else if (const char* xdg = std::getenv("XDG_DATA_HOME");
+               xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
         // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules ask.
         dir = std::filesystem::path(xdg) / "murkhold";
     } else if (std::filesystem::path home = HomeDirectory(); !home.empty()) {

@@ -47,6 +47,8 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::filesystem::path
     return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
 }
 
-DataFolderLock::~DataFolderLock() { ::close(fd_); }
+DataFolderLock::~DataFolderLock() {
+    ::close(fd_);
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@ namespace {
 
 volatile sig_atomic_t g_received = 0;
 
-void Note(int signal_number) { g_received = signal_number; }
+void Note(int signal_number) {
+    g_received = signal_number;
+}
 
 }  // namespace
 
@@ -24,8 +26,12 @@ void ExitSignals::Install() {
     signal(SIGXFSZ, SIG_IGN);
 }
 
-int ExitSignals::Received() { return g_received; }
+int ExitSignals::Received() {
+    return g_received;
+}
 
-void ExitSignals::Clear() { g_received = 0; }
+void ExitSignals::Clear() {
+    g_received = 0;
+}
 
 }  // namespace engine

@@ -48,11 +48,17 @@ void Log::Write(bool error, bool alert, std::string_view text) {
     }
 }
 
-void Log::Info(std::string_view text) { Write(false, false, text); }
+void Log::Info(std::string_view text) {
+    Write(false, false, text);
+}
 
-void Log::Error(std::string_view text) { Write(true, false, text); }
+void Log::Error(std::string_view text) {
+    Write(true, false, text);
+}
 
-void Log::Alert(std::string_view text) { Write(true, true, text); }
+void Log::Alert(std::string_view text) {
+    Write(true, true, text);
+}
 
 void Log::SetAlertEcho(bool on) {
     LogState& s = State();
@@ -103,7 +109,9 @@ Log::Capture::~Capture() {
     s.captures.erase(std::remove(s.captures.begin(), s.captures.end(), this), s.captures.end());
 }
 
-void Log::Capture::Append(LogLine line) { lines_.push_back(std::move(line)); }
+void Log::Capture::Append(LogLine line) {
+    lines_.push_back(std::move(line));
+}
 
 int Log::Capture::Count(std::string_view needle) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) {

@@ -30,7 +30,9 @@ void MemoryStore::SetString(const std::string& key, const std::string& value) {
     NoteWrite(key);
 }
 
-bool MemoryStore::HasKey(const std::string& key) { return values_.count(key) != 0; }
+bool MemoryStore::HasKey(const std::string& key) {
+    return values_.count(key) != 0;
+}
 
 void MemoryStore::DeleteKey(const std::string& key) {
     values_.erase(key);
@@ -58,6 +60,8 @@ void MemoryStore::NoteWrite(const std::string& key) {
     if (stand_in_) NoteFailedWrite(key, status_.problem.empty() ? "the store is not open" : status_.problem);
 }
 
-std::unique_ptr<KeyValueStore> MakeMemoryStore() { return std::make_unique<MemoryStore>(); }
+std::unique_ptr<KeyValueStore> MakeMemoryStore() {
+    return std::make_unique<MemoryStore>();
+}
 
 }  // namespace engine

@@ -32,7 +32,9 @@ constexpr std::int32_t kFirstArrayId = 3;
     std::abort();
 }
 
-void PutByte(std::vector<std::uint8_t>& out, std::uint8_t b) { out.push_back(b); }
+void PutByte(std::vector<std::uint8_t>& out, std::uint8_t b) {
+    out.push_back(b);
+}
 
 void PutInt32(std::vector<std::uint8_t>& out, std::int32_t v) {
     std::uint8_t b[4];
@@ -73,7 +75,8 @@ NrbfClass::NrbfClass(const std::type_info& type, std::size_t object_size, std::s
         if (m.offset + element * static_cast<std::size_t>(m.length) > object_size) {
             Misuse(class_name_, "a member lies outside the object");
         }
-        if (!index_.emplace(m.name, static_cast<int>(i)).second) Misuse(class_name_, "two members share a name");
+        if (!index_.emplace(m.name, static_cast<int>(i)).second)
+            Misuse(class_name_, "two members share a name");
     }
 
     std::vector<std::uint8_t>& t = template_;
@@ -169,7 +172,8 @@ void NrbfClass::WriteObject(const void* object, std::vector<std::uint8_t>& out) 
     }
 }
 
-void NrbfClass::WriteObjectText(const void* object, std::string& text, std::vector<std::uint8_t>& scratch) const {
+void NrbfClass::WriteObjectText(const void* object, std::string& text,
+                                std::vector<std::uint8_t>& scratch) const {
     WriteObject(object, scratch);
     text.reserve(Base64::EncodedLength(stream_size_));
     text.assign(prefix_text_);
@@ -183,7 +187,8 @@ bool NrbfClass::ReadObjectText(std::string_view text, void* object, std::vector<
     // decoding, and it begins on a group boundary.
     const std::size_t known = prefix_text_.size();
     if (text.size() >= known && std::memcmp(text.data(), prefix_text_.data(), known) == 0) {
-        scratch.assign(template_.begin(), template_.begin() + static_cast<std::ptrdiff_t>(prefix_text_bytes_));
+        scratch.assign(template_.begin(),
+                       template_.begin() + static_cast<std::ptrdiff_t>(prefix_text_bytes_));
         if (!Base64::DecodeAppend(text.substr(known), scratch, error, known)) return false;
     } else if (!Base64::Decode(text, scratch, error)) {
         return false;

@@ -18,48 +18,85 @@ using namespace nrbf;
 
 const char* RecordName(std::uint8_t type) {
     switch (type) {
-        case kSerializedStreamHeader: return "serialization header";
-        case kClassWithId: return "class with id";
-        case kSystemClassWithMembers: return "system class with members";
-        case kClassWithMembers: return "class with members";
-        case kSystemClassWithMembersAndTypes: return "system class with members and types";
-        case kClassWithMembersAndTypes: return "class with members and types";
-        case kBinaryObjectString: return "string object";
-        case kBinaryArray: return "array";
-        case kMemberPrimitiveTyped: return "typed primitive";
-        case kMemberReference: return "member reference";
-        case kObjectNull: return "null";
-        case kMessageEnd: return "end";
-        case kBinaryLibrary: return "library";
-        case kObjectNullMultiple256: return "null run";
-        case kObjectNullMultiple: return "long null run";
-        case kArraySinglePrimitive: return "primitive array";
-        case kArraySingleObject: return "object array";
-        case kArraySingleString: return "string array";
-        case kMethodCall: return "method call";
-        case kMethodReturn: return "method return";
-        default: return nullptr;
+        case kSerializedStreamHeader:
+            return "serialization header";
+        case kClassWithId:
+            return "class with id";
+        case kSystemClassWithMembers:
+            return "system class with members";
+        case kClassWithMembers:
+            return "class with members";
+        case kSystemClassWithMembersAndTypes:
+            return "system class with members and types";
+        case kClassWithMembersAndTypes:
+            return "class with members and types";
+        case kBinaryObjectString:
+            return "string object";
+        case kBinaryArray:
+            return "array";
+        case kMemberPrimitiveTyped:
+            return "typed primitive";
+        case kMemberReference:
+            return "member reference";
+        case kObjectNull:
+            return "null";
+        case kMessageEnd:
+            return "end";
+        case kBinaryLibrary:
+            return "library";
+        case kObjectNullMultiple256:
+            return "null run";
+        case kObjectNullMultiple:
+            return "long null run";
+        case kArraySinglePrimitive:
+            return "primitive array";
+        case kArraySingleObject:
+            return "object array";
+        case kArraySingleString:
+            return "string array";
+        case kMethodCall:
+            return "method call";
+        case kMethodReturn:
+            return "method return";
+        default:
+            return nullptr;
     }
 }
 
 const char* PrimitiveName(std::uint8_t type) {
     switch (type) {
-        case kBoolean: return "Boolean";
-        case kByte: return "Byte";
-        case kChar: return "Char";
-        case kDecimal: return "Decimal";
-        case kDouble: return "Double";
-        case kInt16: return "Int16";
-        case kInt32: return "Int32";
-        case kInt64: return "Int64";
-        case kSByte: return "SByte";
-        case kSingle: return "Single";
-        case kTimeSpan: return "TimeSpan";
-        case kDateTime: return "DateTime";
-        case kUInt16: return "UInt16";
-        case kUInt32: return "UInt32";
-        case kUInt64: return "UInt64";
-        default: return nullptr;  // not a type a value can have
+        case kBoolean:
+            return "Boolean";
+        case kByte:
+            return "Byte";
+        case kChar:
+            return "Char";
+        case kDecimal:
+            return "Decimal";
+        case kDouble:
+            return "Double";
+        case kInt16:
+            return "Int16";
+        case kInt32:
+            return "Int32";
+        case kInt64:
+            return "Int64";
+        case kSByte:
+            return "SByte";
+        case kSingle:
+            return "Single";
+        case kTimeSpan:
+            return "TimeSpan";
+        case kDateTime:
+            return "DateTime";
+        case kUInt16:
+            return "UInt16";
+        case kUInt32:
+            return "UInt32";
+        case kUInt64:
+            return "UInt64";
+        default:
+            return nullptr;  // not a type a value can have
     }
 }
 
@@ -68,27 +105,36 @@ std::size_t PrimitiveSize(std::uint8_t type) {
     switch (type) {
         case kBoolean:
         case kByte:
-        case kSByte: return 1;
+        case kSByte:
+            return 1;
         case kInt16:
-        case kUInt16: return 2;
+        case kUInt16:
+            return 2;
         case kInt32:
         case kUInt32:
-        case kSingle: return 4;
+        case kSingle:
+            return 4;
         case kDouble:
         case kInt64:
         case kUInt64:
         case kTimeSpan:
-        case kDateTime: return 8;
-        default: return 0;
+        case kDateTime:
+            return 8;
+        default:
+            return 0;
     }
 }
 
 std::string KindName(NrbfKind kind) {
     switch (kind) {
-        case NrbfKind::Int32: return "Int32";
-        case NrbfKind::Boolean: return "Boolean";
-        case NrbfKind::Int32Array: return "Int32 array";
-        case NrbfKind::BooleanArray: return "Boolean array";
+        case NrbfKind::Int32:
+            return "Int32";
+        case NrbfKind::Boolean:
+            return "Boolean";
+        case NrbfKind::Int32Array:
+            return "Int32 array";
+        case NrbfKind::BooleanArray:
+            return "Boolean array";
     }
     return "?";
 }
@@ -96,21 +142,31 @@ std::string KindName(NrbfKind kind) {
 std::string StreamTypeName(std::uint8_t binary_type, std::uint8_t primitive) {
     const char* prim = PrimitiveName(primitive);
     switch (binary_type) {
-        case kPrimitive: return prim ? prim : "primitive";
-        case kPrimitiveArray: return std::string(prim ? prim : "primitive") + " array";
-        case kString: return "String";
-        case kObject: return "Object";
-        case kSystemClass: return "system class";
-        case kClass: return "class";
-        case kObjectArray: return "Object array";
-        case kStringArray: return "String array";
-        default: return "unknown";
+        case kPrimitive:
+            return prim ? prim : "primitive";
+        case kPrimitiveArray:
+            return std::string(prim ? prim : "primitive") + " array";
+        case kString:
+            return "String";
+        case kObject:
+            return "Object";
+        case kSystemClass:
+            return "system class";
+        case kClass:
+            return "class";
+        case kObjectArray:
+            return "Object array";
+        case kStringArray:
+            return "String array";
+        default:
+            return "unknown";
     }
 }
 
 class Reader {
 public:
-    Reader(const NrbfClass& cls, std::span<const std::uint8_t> stream, std::uint8_t* object, std::string* error)
+    Reader(const NrbfClass& cls, std::span<const std::uint8_t> stream, std::uint8_t* object,
+           std::string* error)
         : cls_(cls), data_(stream.data()), size_(stream.size()), object_(object), error_(error) {}
 
     bool Run();
@@ -191,8 +247,9 @@ bool Reader::String(std::string_view& s, const char* what) {
         std::uint8_t b;
         if (!Byte(b, what)) return false;
         if (i == 4) {
-            if (b > 0x07) return Fail(std::string("the length of ") + what + " at offset " +
-                                      std::to_string(pos_ - 5) + " is not a valid 31-bit length");
+            if (b > 0x07)
+                return Fail(std::string("the length of ") + what + " at offset " + std::to_string(pos_ - 5) +
+                            " is not a valid 31-bit length");
             length |= std::uint32_t{b} << 28;
             break;
         }
@@ -211,8 +268,11 @@ bool Reader::Primitive(std::uint8_t type, int known, const char* what) {
     if (type == kChar) {
         std::uint8_t lead;
         if (!Byte(lead, what)) return false;
-        std::size_t extra = lead < 0x80 ? 0 : lead >= 0xc2 && lead <= 0xdf ? 1 : lead >= 0xe0 && lead <= 0xef ? 2
-                                          : lead >= 0xf0 && lead <= 0xf4 ? 3 : 4;
+        std::size_t extra = lead < 0x80                    ? 0
+                            : lead >= 0xc2 && lead <= 0xdf ? 1
+                            : lead >= 0xe0 && lead <= 0xef ? 2
+                            : lead >= 0xf0 && lead <= 0xf4 ? 3
+                                                           : 4;
         if (extra == 4) {
             return Fail("a Char value at offset " + std::to_string(pos_ - 1) + " is not a UTF-8 character");
         }
@@ -310,7 +370,8 @@ bool Reader::Run() {
                     return Fail(std::string("unsupported record type ") + std::to_string(type) + " (" + name +
                                 ") at offset " + std::to_string(at));
                 }
-                return Fail("unknown record type " + std::to_string(type) + " at offset " + std::to_string(at));
+                return Fail("unknown record type " + std::to_string(type) + " at offset " +
+                            std::to_string(at));
             }
         }
     }
@@ -345,7 +406,8 @@ bool Reader::ClassRecord() {
         switch (m.binary_type) {
             case kPrimitive:
             case kPrimitiveArray:
-                if (!Byte(m.primitive, what) || !ValidPrimitive(m.primitive, "member " + std::string(m.name))) {
+                if (!Byte(m.primitive, what) ||
+                    !ValidPrimitive(m.primitive, "member " + std::string(m.name))) {
                     return false;
                 }
                 break;
@@ -360,7 +422,8 @@ bool Reader::ClassRecord() {
                 if (!String(type_name, what) || !Int32(library, what)) return false;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     std::int32_t library;
@@ -379,7 +442,8 @@ bool Reader::ClassRecord() {
     for (StreamMember& m : members) {
         m.known = cls_.FindMember(m.name);
         if (m.known < 0) continue;
-        if (seen[m.known]) return Fail("member " + std::string(m.name) + " appears twice in the class record");
+        if (seen[m.known])
+            return Fail("member " + std::string(m.name) + " appears twice in the class record");
         seen[m.known] = true;
         const NrbfMember& own = cls_.Members()[m.known];
         const std::uint8_t want_binary = own.IsArray() ? kPrimitiveArray : kPrimitive;
@@ -405,8 +469,9 @@ bool Reader::MemberValue(const StreamMember& m) {
     const auto refuse = [&] {
         const char* name = RecordName(type);
         return Fail("member " + std::string(m.name) + " (" + StreamTypeName(m.binary_type, m.primitive) +
-                    ") has a value record of type " + std::to_string(type) + (name ? std::string(" (") + name + ")" : "") +
-                    " at offset " + std::to_string(at) + ", which it cannot hold");
+                    ") has a value record of type " + std::to_string(type) +
+                    (name ? std::string(" (") + name + ")" : "") + " at offset " + std::to_string(at) +
+                    ", which it cannot hold");
     };
     switch (type) {
         case kMemberReference: {
@@ -472,8 +537,8 @@ bool Reader::ArrayRecord(std::int32_t& id) {
 bool Reader::Resolve() {
     if (!have_class_) return Fail("the stream holds no object of class '" + cls_.ClassName() + "'");
     if (class_id_ != root_id_) {
-        return Fail("the header names root object " + std::to_string(root_id_) + ", but the class record is object " +
-                    std::to_string(class_id_));
+        return Fail("the header names root object " + std::to_string(root_id_) +
+                    ", but the class record is object " + std::to_string(class_id_));
     }
     for (const Reference& ref : references_) {
         const auto it = objects_.find(ref.id);

@@ -48,9 +48,12 @@ bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
 // settings or data could start programs or read local files.
 std::string UrlProblem(const std::string& url) {
     size_t scheme = 0;
-    if (StartsWithNoCase(url, "https://")) scheme = 8;
-    else if (StartsWithNoCase(url, "http://")) scheme = 7;
-    else return "only http:// and https:// addresses are opened";
+    if (StartsWithNoCase(url, "https://"))
+        scheme = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        scheme = 7;
+    else
+        return "only http:// and https:// addresses are opened";
     if (url.size() == scheme) return "the address has no host";
     for (unsigned char c : url) {
         if (c < 0x20 || c == 0x7f) return "the address contains a control character";
@@ -110,17 +113,28 @@ SystemLanguage LanguageFromEnvironment() {
 
 const char* SystemLanguageName(SystemLanguage lang) {
     switch (lang) {
-        case SystemLanguage::English: return "English";
-        case SystemLanguage::Japanese: return "Japanese";
-        case SystemLanguage::Chinese: return "Chinese";
-        case SystemLanguage::ChineseSimplified: return "ChineseSimplified";
-        case SystemLanguage::ChineseTraditional: return "ChineseTraditional";
-        case SystemLanguage::French: return "French";
-        case SystemLanguage::German: return "German";
-        case SystemLanguage::Korean: return "Korean";
-        case SystemLanguage::Russian: return "Russian";
-        case SystemLanguage::Spanish: return "Spanish";
-        case SystemLanguage::Other: return "Other";
+        case SystemLanguage::English:
+            return "English";
+        case SystemLanguage::Japanese:
+            return "Japanese";
+        case SystemLanguage::Chinese:
+            return "Chinese";
+        case SystemLanguage::ChineseSimplified:
+            return "ChineseSimplified";
+        case SystemLanguage::ChineseTraditional:
+            return "ChineseTraditional";
+        case SystemLanguage::French:
+            return "French";
+        case SystemLanguage::German:
+            return "German";
+        case SystemLanguage::Korean:
+            return "Korean";
+        case SystemLanguage::Russian:
+            return "Russian";
+        case SystemLanguage::Spanish:
+            return "Spanish";
+        case SystemLanguage::Other:
+            return "Other";
     }
     return "Other";
 }
@@ -134,9 +148,13 @@ void Platform::Quit() {
     State().backend->Quit();
 }
 
-bool Platform::QuitRequested() { return State().quit_requested; }
+bool Platform::QuitRequested() {
+    return State().quit_requested;
+}
 
-void Platform::ClearQuitRequest() { State().quit_requested = false; }
+void Platform::ClearQuitRequest() {
+    State().quit_requested = false;
+}
 
 bool Platform::OpenURL(const std::string& url) {
     if (std::string problem = UrlProblem(url); !problem.empty()) {
@@ -157,32 +175,54 @@ void Platform::Share(const std::string& subject, const std::string& body) {
     State().backend->Share(subject, body);
 }
 
-const std::vector<std::string>& Platform::OpenedURLs() { return State().opened_urls; }
+const std::vector<std::string>& Platform::OpenedURLs() {
+    return State().opened_urls;
+}
 
-const std::vector<SharedMessage>& Platform::SharedMessages() { return State().shares; }
+const std::vector<SharedMessage>& Platform::SharedMessages() {
+    return State().shares;
+}
 
 SystemLanguage Platform::GetSystemLanguage() {
     const PlatformState& s = State();
     return s.language ? *s.language : LanguageFromEnvironment();
 }
 
-void Platform::SetSystemLanguage(SystemLanguage lang) { State().language = lang; }
+void Platform::SetSystemLanguage(SystemLanguage lang) {
+    State().language = lang;
+}
 
-void Platform::SetTargetFrameRate(int fps) { State().target_frame_rate = fps; }
+void Platform::SetTargetFrameRate(int fps) {
+    State().target_frame_rate = fps;
+}
 
-int Platform::TargetFrameRate() { return State().target_frame_rate; }
+int Platform::TargetFrameRate() {
+    return State().target_frame_rate;
+}
 
-void Platform::SetVSyncCount(int count) { State().vsync_count = count; }
+void Platform::SetVSyncCount(int count) {
+    State().vsync_count = count;
+}
 
-int Platform::VSyncCount() { return State().vsync_count; }
+int Platform::VSyncCount() {
+    return State().vsync_count;
+}
 
-void Platform::SetMultiTouchEnabled(bool on) { State().multi_touch = on; }
+void Platform::SetMultiTouchEnabled(bool on) {
+    State().multi_touch = on;
+}
 
-bool Platform::MultiTouchEnabled() { return State().multi_touch; }
+bool Platform::MultiTouchEnabled() {
+    return State().multi_touch;
+}
 
-int Platform::ScreenWidth() { return State().screen_width; }
+int Platform::ScreenWidth() {
+    return State().screen_width;
+}
 
-int Platform::ScreenHeight() { return State().screen_height; }
+int Platform::ScreenHeight() {
+    return State().screen_height;
+}
 
 void Platform::SetScreenSize(int width, int height) {
     // Every camera fit divides by these; a minimised window reporting 0 x 0
@@ -195,9 +235,13 @@ void Platform::SetScreenSize(int width, int height) {
     State().screen_height = height;
 }
 
-bool Platform::SplashFinished() { return State().splash_finished; }
+bool Platform::SplashFinished() {
+    return State().splash_finished;
+}
 
-void Platform::SetSplashFinished(bool finished) { State().splash_finished = finished; }
+void Platform::SetSplashFinished(bool finished) {
+    State().splash_finished = finished;
+}
 
 void Platform::SetFocusListener(std::function<void(bool)> listener) {
     State().focus_listener = std::move(listener);
@@ -210,8 +254,12 @@ void Platform::NotifyFocusChanged(bool focused) {
     if (auto listener = s.focus_listener) listener(focused);
 }
 
-bool Platform::HasFocus() { return State().focused; }
+bool Platform::HasFocus() {
+    return State().focused;
+}
 
-void Platform::ResetForTests() { State() = PlatformState{}; }
+void Platform::ResetForTests() {
+    State() = PlatformState{};
+}
 
 }  // namespace engine

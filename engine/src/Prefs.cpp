@@ -14,7 +14,9 @@ std::unique_ptr<KeyValueStore>& Current() {
 
 }  // namespace
 
-KeyValueStore& Prefs::Store() { return *Current(); }
+KeyValueStore& Prefs::Store() {
+    return *Current();
+}
 
 void Prefs::Install(std::unique_ptr<KeyValueStore> store) {
     // Installing nothing goes back to a fresh memory store rather than leaving

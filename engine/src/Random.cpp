@@ -79,9 +79,13 @@ Generator& State() {
 
 }  // namespace
 
-void Random::InitState(uint64_t seed) { State().Seed(seed); }
+void Random::InitState(uint64_t seed) {
+    State().Seed(seed);
+}
 
-uint64_t Random::Seed() { return State().seed; }
+uint64_t Random::Seed() {
+    return State().seed;
+}
 
 float Random::Range(float min, float max) {
     const float t = State().Closed01();
@@ -96,6 +100,8 @@ int Random::Range(int min, int max) {
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(State().Below(span)));
 }
 
-float Random::Value() { return State().Closed01(); }
+float Random::Value() {
+    return State().Closed01();
+}
 
 }  // namespace engine

@@ -12,15 +12,19 @@ namespace engine {
 
 std::string ToString(const MethodArg& arg) {
     switch (arg.index()) {
-        case 1: return std::to_string(std::get<int>(arg));
+        case 1:
+            return std::to_string(std::get<int>(arg));
         case 2: {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%g", std::get<float>(arg));
             return buf;
         }
-        case 3: return "\"" + std::get<std::string>(arg) + "\"";
-        case 4: return std::get<bool>(arg) ? "true" : "false";
-        default: return "(none)";
+        case 3:
+            return "\"" + std::get<std::string>(arg) + "\"";
+        case 4:
+            return std::get<bool>(arg) ? "true" : "false";
+        default:
+            return "(none)";
     }
 }
 
@@ -344,7 +348,8 @@ bool FieldCodec<Handler>::Read(const Value& v, Handler& out, BindContext& ctx) {
     }
     if (!found) {
         for (const auto& c : target->components())
-            if (c->Type() && c->Type()->FindMethod(method)) found = true;  // takes an argument given at call time
+            if (c->Type() && c->Type()->FindMethod(method))
+                found = true;  // takes an argument given at call time
     }
     if (!found) {
         ctx.Error(v, "no component of '" + (target_path.empty() ? target->name : target_path) +
@@ -354,7 +359,9 @@ bool FieldCodec<Handler>::Read(const Value& v, Handler& out, BindContext& ctx) {
     return true;
 }
 
-bool Handler::Invoke() const { return Invoke(arg); }
+bool Handler::Invoke() const {
+    return Invoke(arg);
+}
 
 bool Handler::Invoke(const MethodArg& call_arg) const {
     SceneObject* t = target.get();

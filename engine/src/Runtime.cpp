@@ -89,7 +89,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-bool Runtime::Exists() { return g_current != nullptr; }
+bool Runtime::Exists() {
+    return g_current != nullptr;
+}
 
 Subsystem& Runtime::AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> s) {
     Subsystem& ref = *s;
@@ -100,9 +102,13 @@ Subsystem& Runtime::AddSubsystem(std::type_index type, std::unique_ptr<Subsystem
     return ref;
 }
 
-void Runtime::AtEndOfFrame(std::function<void()> action) { end_of_frame_.push_back(std::move(action)); }
+void Runtime::AtEndOfFrame(std::function<void()> action) {
+    end_of_frame_.push_back(std::move(action));
+}
 
-void Runtime::RegisterComponent(Component* c) { components_.push_back(c); }
+void Runtime::RegisterComponent(Component* c) {
+    components_.push_back(c);
+}
 
 void Runtime::QueueStart(Component* c) {
     if (c->started_ || c->start_queued_) return;
@@ -244,12 +250,18 @@ Routine::Handle Leaf(Routine::Handle h) {
 
 bool Ready(Routine::promise_type& p, const Runtime::Clock& clock) {
     switch (p.wait) {
-        case WaitKind::None: return true;
-        case WaitKind::Frame: return static_cast<double>(clock.frame) > p.wake_at;
-        case WaitKind::Game: return clock.time + 1e-9 >= p.wake_at;
-        case WaitKind::Real: return clock.unscaled_time + 1e-9 >= p.wake_at;
-        case WaitKind::Until: return !p.until || p.until();
-        case WaitKind::Child: return false;
+        case WaitKind::None:
+            return true;
+        case WaitKind::Frame:
+            return static_cast<double>(clock.frame) > p.wake_at;
+        case WaitKind::Game:
+            return clock.time + 1e-9 >= p.wake_at;
+        case WaitKind::Real:
+            return clock.unscaled_time + 1e-9 >= p.wake_at;
+        case WaitKind::Until:
+            return !p.until || p.until();
+        case WaitKind::Child:
+            return false;
     }
     return false;
 }

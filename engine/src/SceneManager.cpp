@@ -61,14 +61,18 @@ public:
     }
 };
 
-SceneSubsystem& Scenes() { return Runtime::Current().Get<SceneSubsystem>(); }
+SceneSubsystem& Scenes() {
+    return Runtime::Current().Get<SceneSubsystem>();
+}
 }  // namespace
 
 void SceneManager::SetSceneTemplate(int index, const std::string& template_path) {
     Scenes().templates[index] = template_path;
 }
 
-void SceneManager::LoadScene(int index) { Scenes().pending = index; }
+void SceneManager::LoadScene(int index) {
+    Scenes().pending = index;
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     auto op = std::make_shared<AsyncOperation>();
@@ -76,9 +80,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     return op;
 }
 
-int SceneManager::ActiveSceneIndex() { return Scenes().active; }
+int SceneManager::ActiveSceneIndex() {
+    return Scenes().active;
+}
 
-void SceneManager::SetAsyncLoadFrames(int frames) { Scenes().async_frames = frames; }
+void SceneManager::SetAsyncLoadFrames(int frames) {
+    Scenes().async_frames = frames;
+}
 
 void SceneManager::ProcessPending() {
     auto* s = Runtime::Current().Find<SceneSubsystem>();

@@ -137,7 +137,8 @@ void SceneObject::SetParent(SceneObject* new_parent, bool keep_world) {
         transform_.SetEulerZ(world_rot);
         Vec3 ps = target->IsSceneRoot() ? Vec3{1, 1, 1} : target->transform_.lossyScale();
         auto safe = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
-        transform_.SetLocalScale({safe(world_scale.x, ps.x), safe(world_scale.y, ps.y), safe(world_scale.z, ps.z)});
+        transform_.SetLocalScale(
+            {safe(world_scale.x, ps.x), safe(world_scale.y, ps.y), safe(world_scale.z, ps.z)});
     }
     RefreshActive();
 }
@@ -164,7 +165,9 @@ void SceneObject::SetSiblingIndex(int index) {
 void SceneObject::SetAsLastSibling() {
     if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
 }
-void SceneObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void SceneObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 SceneObject* SceneObject::Find(std::string_view path) const {
     const SceneObject* cur = this;
@@ -199,7 +202,9 @@ std::string SceneObject::Path() const {
     return up.empty() ? name : up + "/" + name;
 }
 
-Component* SceneObject::AddComponent(const TypeInfo& type) { return Attach(type.create(), &type); }
+Component* SceneObject::AddComponent(const TypeInfo& type) {
+    return Attach(type.create(), &type);
+}
 
 Component* SceneObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type) {
     Component* raw = c.get();
@@ -287,6 +292,8 @@ SceneObject* FindObject(std::string_view name) {
     return nullptr;
 }
 
-std::vector<Component*> AllComponentsInScene() { return Runtime::Current().LiveComponents(); }
+std::vector<Component*> AllComponentsInScene() {
+    return Runtime::Current().LiveComponents();
+}
 
 }  // namespace engine

@@ -80,9 +80,13 @@ struct Reset {
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) { status_.folder = file_.parent_path(); }
+SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) {
+    status_.folder = file_.parent_path();
+}
 
-SqliteStore::~SqliteStore() { Close(); }
+SqliteStore::~SqliteStore() {
+    Close();
+}
 
 SqliteStore::OpenOutcome SqliteStore::Open(Mode mode, std::string& message) {
     OpenOutcome outcome = OpenConnection(mode, message);
@@ -110,7 +114,8 @@ SqliteStore::OpenOutcome SqliteStore::Open(Mode mode, std::string& message) {
         std::string journal;
         rc = SwitchToWriteAheadLog(journal);
         if (rc != SQLITE_OK) return Fail(rc, message);
-        if (journal != "wal") Log::Info("Key-value store " + file_.string() + " runs in journal mode " + journal);
+        if (journal != "wal")
+            Log::Info("Key-value store " + file_.string() + " runs in journal mode " + journal);
         rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, message);
         rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
@@ -231,12 +236,14 @@ bool SqliteStore::Read(const std::string& key, Row& row) {
         row.text_value = ColumnText(get_, 2);
         return true;
     }
-    if (rc != SQLITE_DONE) Log::Error("Key-value store " + file_.string() + ": cannot read key \"" + key + "\": " + ErrorText());
+    if (rc != SQLITE_DONE)
+        Log::Error("Key-value store " + file_.string() + ": cannot read key \"" + key + "\": " + ErrorText());
     return false;
 }
 
 int SqliteStore::GetInt(const std::string& key, int default_value) {
-    if (const Value* v = Unkept(key)) return std::holds_alternative<int>(*v) ? std::get<int>(*v) : default_value;
+    if (const Value* v = Unkept(key))
+        return std::holds_alternative<int>(*v) ? std::get<int>(*v) : default_value;
     Row row;
     if (!Read(key, row) || row.kind != "int") return default_value;
     // Only SetInt writes this column; a value edited in by hand beyond
@@ -281,7 +288,9 @@ std::vector<std::string> SqliteStore::Keys(const std::string& prefix) {
 
 // --- Writing ------------------------------------------------------------------
 
-std::string SqliteStore::ErrorText() const { return db_ ? sqlite3_errmsg(db_) : "the store is closed"; }
+std::string SqliteStore::ErrorText() const {
+    return db_ ? sqlite3_errmsg(db_) : "the store is closed";
+}
 
 bool SqliteStore::WriteToFile(const std::string& key, const Value& value) {
     sqlite3_stmt* statement = std::holds_alternative<std::monostate>(value) ? delete_ : set_;
@@ -326,11 +335,17 @@ void SqliteStore::RetryUnkept() {
     }
 }
 
-void SqliteStore::SetInt(const std::string& key, int value) { Write(key, value); }
+void SqliteStore::SetInt(const std::string& key, int value) {
+    Write(key, value);
+}
 
-void SqliteStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+void SqliteStore::SetString(const std::string& key, const std::string& value) {
+    Write(key, value);
+}
 
-void SqliteStore::DeleteKey(const std::string& key) { Write(key, std::monostate{}); }
+void SqliteStore::DeleteKey(const std::string& key) {
+    Write(key, std::monostate{});
+}
 
 void SqliteStore::DeleteAll() {
     Reset reset(delete_all_);

@@ -103,7 +103,8 @@ std::unique_ptr<KeyValueStore> StandIn(const std::filesystem::path& file, const 
 }  // namespace
 
 std::unique_ptr<KeyValueStore> OpenSqliteStore(const std::filesystem::path& file) {
-    if (std::string problem = FolderProblem(file.parent_path()); !problem.empty()) return StandIn(file, problem);
+    if (std::string problem = FolderProblem(file.parent_path()); !problem.empty())
+        return StandIn(file, problem);
 
     auto store = std::make_unique<SqliteStore>(file);
     std::string message;

@@ -26,23 +26,29 @@ TemplateRef Template::Load(const std::string& path, std::vector<std::string>* er
     auto text = Resources::LoadText(path);
     if (!text) {
         std::string e = "no template file for '" + path + "'";
-        if (errors) errors->push_back(e);
-        else Log::Error(e);
+        if (errors)
+            errors->push_back(e);
+        else
+            Log::Error(e);
         return nullptr;
     }
     auto t = std::make_shared<Template>();
     t->path = path;
     std::string error;
     if (!Value::ParseYaml(*text, path + ".yaml", t->root, error)) {
-        if (errors) errors->push_back(error);
-        else Log::Error(error);
+        if (errors)
+            errors->push_back(error);
+        else
+            Log::Error(error);
         return nullptr;
     }
     cache[path] = t;
     return t;
 }
 
-void Template::ClearCache() { Cache().clear(); }
+void Template::ClearCache() {
+    Cache().clear();
+}
 
 // Builds object trees from templates in three passes: objects and components,
 // then fields (so paths can point anywhere in the file), then each
@@ -144,7 +150,8 @@ private:
             std::vector<std::string> errs;
             TemplateRef other = Template::Load(inc->scalar, &errs);
             if (!other) {
-                Error(*inc, "cannot include '" + inc->scalar + "'" + (errs.empty() ? "" : ": " + errs.front()));
+                Error(*inc,
+                      "cannot include '" + inc->scalar + "'" + (errs.empty() ? "" : ": " + errs.front()));
                 return nullptr;
             }
             auto& loading = Loading();
@@ -166,8 +173,8 @@ private:
         if (!file_root) file_root = obj.get();
         if (const Value* n = node.Get("name")) obj->name = n->scalar;
         ApplyTransform(node, *obj, *this);
-        static const char* kKeys[] = {"name", "tag", "active", "position", "rotation", "scale",
-                                      "components", "children", "include", "set"};
+        static const char* kKeys[] = {"name",  "tag",        "active",   "position", "rotation",
+                                      "scale", "components", "children", "include",  "set"};
         for (const auto& [key, value] : node.map) {
             bool known = false;
             for (const char* k : kKeys) known = known || key == k;
@@ -308,7 +315,9 @@ SceneObject* Lay(const TemplateRef& tmpl, SceneObject* parent, const Vec3* local
 }
 }  // namespace
 
-SceneObject* Instantiate(const TemplateRef& tmpl, SceneObject* parent) { return Lay(tmpl, parent, nullptr); }
+SceneObject* Instantiate(const TemplateRef& tmpl, SceneObject* parent) {
+    return Lay(tmpl, parent, nullptr);
+}
 
 SceneObject* Instantiate(const TemplateRef& tmpl, SceneObject* parent, Vec3 local_position) {
     return Lay(tmpl, parent, &local_position);

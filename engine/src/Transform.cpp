@@ -13,7 +13,8 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
     Vec3 s = local.Scaled(local_scale_);
     float r = local_rotation_ * kDegToRad;
     float c = std::cos(r), sn = std::sin(r);
-    Vec3 p{s.x * c - s.y * sn + local_position_.x, s.x * sn + s.y * c + local_position_.y, s.z + local_position_.z};
+    Vec3 p{s.x * c - s.y * sn + local_position_.x, s.x * sn + s.y * c + local_position_.y,
+           s.z + local_position_.z};
     const Transform* up = parent();
     return up ? up->TransformPoint(p) : p;
 }

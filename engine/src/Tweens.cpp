@@ -147,7 +147,9 @@ Tween FloatTo(Object* target, float* field, float to, float duration) {
 Tween Vec2To(Object* target, Vec2* field, Vec2 to, float duration) {
     return MakeValue(
         target, duration, {to.x, to.y}, [field](float* v) { v[0] = field->x, v[1] = field->y; },
-        [field](const float* v) { *field = Vec2{v[0], v[1]}; });
+        [field](const float* v) {
+            *field = Vec2{v[0], v[1]};
+        });
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ void Convert(const YAML::Node& n, const std::string& where, Value& out, int dept
     out.where = where;
     switch (n.Type()) {
         case YAML::NodeType::Null:
-        case YAML::NodeType::Undefined: out.kind = Value::Kind::Null; break;
+        case YAML::NodeType::Undefined:
+            out.kind = Value::Kind::Null;
+            break;
         case YAML::NodeType::Scalar:
             out.kind = Value::Kind::Scalar;
             out.scalar = n.Scalar();

@@ -15,11 +15,13 @@ inline void Fail(std::vector<std::string>& errors, const Value& at, const std::s
 }
 
 // False, with an error per key, when the map holds a key not in `allowed`.
-inline bool CheckKeys(const Value& v, std::initializer_list<const char*> allowed, std::vector<std::string>& errors) {
+inline bool CheckKeys(const Value& v, std::initializer_list<const char*> allowed,
+                      std::vector<std::string>& errors) {
     bool ok = true;
     for (const auto& entry : v.map) {
         const std::string& key = entry.first;
-        if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }) == allowed.end()) {
+        if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }) ==
+            allowed.end()) {
             Fail(errors, entry.second, "unknown key '" + key + "'");
             ok = false;
         }

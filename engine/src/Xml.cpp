@@ -4,9 +4,8 @@
 // shows as an empty text instead of stopping the game.
 #include "engine/Xml.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
+#include <pugixml.hpp>
 
 #include "engine/Log.h"
 
@@ -122,10 +121,14 @@ std::string XmlNode::Name() const {
     if (attr_) return XmlAccess::Attr(*this).name();
     pugi::xml_node node = XmlAccess::Node(*this);
     switch (node.type()) {
-        case pugi::node_pcdata: return "#text";
-        case pugi::node_cdata: return "#cdata-section";
-        case pugi::node_document: return "#document";
-        default: return node.name();
+        case pugi::node_pcdata:
+            return "#text";
+        case pugi::node_cdata:
+            return "#cdata-section";
+        case pugi::node_document:
+            return "#document";
+        default:
+            return node.name();
     }
 }
 
@@ -198,12 +201,16 @@ bool XmlDocument::LoadXml(std::string_view text, std::string* error) {
     std::string message = std::string(result.description()) + " at " + Position(text, result.offset);
     // A caller that takes the message reports it with its own context (the
     // file name); otherwise the reader says it here.
-    if (error) *error = message;
-    else Log::Error("XML: " + message);
+    if (error)
+        *error = message;
+    else
+        Log::Error("XML: " + message);
     return false;
 }
 
-bool XmlDocument::IsLoaded() const { return impl_ && impl_->loaded; }
+bool XmlDocument::IsLoaded() const {
+    return impl_ && impl_->loaded;
+}
 
 XmlNode XmlDocument::Root() const {
     if (!IsLoaded()) return {};

@@ -300,7 +300,8 @@ TEST_F(AnimatorTest, HandlerThatOpensATransitionLeavesTheStateAtThatEvent) {
     EXPECT_FLOAT_EQ(anim->NormalizedTime(), 3.5f);
     rt.Step();
     EXPECT_EQ(anim->CurrentStateName(), "dark");
-    EXPECT_FLOAT_EQ(anim->NormalizedTime(), 7.5f) << "an \"any\" transition on an int does not restart its state";
+    EXPECT_FLOAT_EQ(anim->NormalizedTime(), 7.5f)
+        << "an \"any\" transition on an int does not restart its state";
     EXPECT_FLOAT_EQ(lamp_sprite->color.a, 0);
 }
 
@@ -329,11 +330,12 @@ TEST_F(AnimatorTest, SpeedTimeScaleAndUnscaledTime) {
         float time_scale;
         float y;  // after two frames of 1/8 s
     } cases[] = {
-        {1, false, 1, 2.5f}, {2, false, 1, 5}, {1, false, 0, 0}, {1, true, 0, 2.5f}, {0.5f, false, 0.5f, 0.625f},
+        {1, false, 1, 2.5f},         {2, false, 1, 5}, {1, false, 0, 0}, {1, true, 0, 2.5f},
+        {0.5f, false, 0.5f, 0.625f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("speed " + std::to_string(c.speed) + " unscaled " + std::to_string(c.unscaled) + " scale " +
-                     std::to_string(c.time_scale));
+        SCOPED_TRACE("speed " + std::to_string(c.speed) + " unscaled " + std::to_string(c.unscaled) +
+                     " scale " + std::to_string(c.time_scale));
         MakeDoor();
         anim->speed = c.speed;
         anim->updateUnscaled = c.unscaled;
@@ -354,7 +356,8 @@ TEST_F(AnimatorTest, UnknownNamesLogAnErrorAndChangeNothing) {
         std::function<void(Animator&)> call;
         const char* logged;
     } cases[] = {
-        {[](Animator& a) { a.SetTrigger("knock"); }, "SetTrigger(\"knock\"): controller 'anim/door' has no such parameter"},
+        {[](Animator& a) { a.SetTrigger("knock"); },
+         "SetTrigger(\"knock\"): controller 'anim/door' has no such parameter"},
         {[](Animator& a) { a.SetBool("open", true); }, "'open' is a trigger, not a bool"},
         {[](Animator& a) { a.SetInteger("locked", 1); }, "'locked' is a bool, not an int"},
         {[](Animator& a) { a.Play("ajar"); }, "Play(\"ajar\"): controller 'anim/door' has no such state"},
@@ -393,20 +396,25 @@ TEST_F(AnimatorTest, ControllerErrorsNameTheFileAndThePath) {
         const char* yaml;
         const char* expected;
     } cases[] = {
-        {"states: {a: {}}\ntransitions: [{from: a, to: b, exit_time: 1}]", "anim/bad.yaml: transitions[0].to: unknown state 'b'"},
+        {"states: {a: {}}\ntransitions: [{from: a, to: b, exit_time: 1}]",
+         "anim/bad.yaml: transitions[0].to: unknown state 'b'"},
         {"states: {a: {}}\ntransitions: [{from: a, to: a, conditions: [go]}]", "unknown parameter 'go'"},
         {"parameters: {go: trigger}\nstates: {a: {}}\ntransitions: [{from: a, to: a, conditions: [\"!go\"]}]",
          "trigger parameter 'go' cannot be tested as '!go'"},
         {"parameters: {n: float}\nstates: {a: {}}\ntransitions: [{from: a, to: a, conditions: [\"n == 1\"]}]",
          "a float is compared with > or <"},
-        {"states: {a: {}, b: {}}\ntransitions: [{from: a, to: b}]", "a transition without conditions needs an exit_time"},
+        {"states: {a: {}, b: {}}\ntransitions: [{from: a, to: b}]",
+         "a transition without conditions needs an exit_time"},
         {"states: {a: {clip: swing}}", "states.a.clip: unknown clip 'swing'"},
         {"states: {a: {loops: true}}", "states.a.loops: unknown key 'loops'"},
         {"default: c\nstates: {a: {}}", "default: unknown state 'c'"},
         {"parameters: {go: toggle}\nstates: {a: {}}", "unknown parameter type 'toggle'"},
-        {"states: {a: {clip: {length: 1, curves: [{property: size, keys: [[0, 1]]}]}}}", "unknown property 'size'"},
-        {"states: {a: {clip: {length: 1, curves: [{property: color, keys: [[0, 1]]}]}}}", "expected a colour"},
-        {"states: {a: {clip: {length: 1, events: [{time: 2, method: OnX}]}}}", "event 'OnX' lies beyond the clip's length"},
+        {"states: {a: {clip: {length: 1, curves: [{property: size, keys: [[0, 1]]}]}}}",
+         "unknown property 'size'"},
+        {"states: {a: {clip: {length: 1, curves: [{property: color, keys: [[0, 1]]}]}}}",
+         "expected a colour"},
+        {"states: {a: {clip: {length: 1, events: [{time: 2, method: OnX}]}}}",
+         "event 'OnX' lies beyond the clip's length"},
         {"states: {}", "expected 'states'"},
         {"states: [unclosed", "anim/bad.yaml"},
     };
@@ -426,12 +434,14 @@ TEST_F(AnimatorTest, ControllerErrorsNameTheFileAndThePath) {
 }
 
 TEST_F(AnimatorTest, TemplateValidationChecksEventsChildrenAndController) {
-    const std::string leaf = "children: [{name: Leaf, components: [{type: SpriteRenderer}], children: [{name: Glow}]}]\n";
+    const std::string leaf =
+        "children: [{name: Leaf, components: [{type: SpriteRenderer}], children: [{name: Glow}]}]\n";
     struct Case {
         std::string yaml;
         const char* expected;  // null: no error
     } cases[] = {
-        {"name: Door\ncomponents: [{type: AnimReceiver}, {type: Animator, controller: anim/door}]\n" + leaf, nullptr},
+        {"name: Door\ncomponents: [{type: AnimReceiver}, {type: Animator, controller: anim/door}]\n" + leaf,
+         nullptr},
         {"name: Door\ncomponents: [{type: Animator, controller: anim/door}]\n" + leaf,
          "clip 'swing' calls 'Event_Creak', which no component has"},
         {"name: Door\ncomponents: [{type: AnimReceiver}, {type: Animator, controller: anim/door}]\n",
@@ -439,7 +449,8 @@ TEST_F(AnimatorTest, TemplateValidationChecksEventsChildrenAndController) {
         {"name: Door\ncomponents: [{type: AnimReceiver}, {type: Animator, controller: anim/door}]\n"
          "children: [{name: Leaf, children: [{name: Glow}]}]\n",
          "keys the alpha of 'Leaf', which has no sprite renderer"},
-        {"name: Door\ncomponents: [{type: AnimReceiver}, {type: Animator, controller: anim/nowhere}]\n" + leaf,
+        {"name: Door\ncomponents: [{type: AnimReceiver}, {type: Animator, controller: anim/nowhere}]\n" +
+             leaf,
          "animator controller 'anim/nowhere' cannot be loaded"},
     };
     for (const Case& c : cases) {

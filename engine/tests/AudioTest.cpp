@@ -2,11 +2,10 @@
 // and what reaches the backend (the recording one here) and when.
 #include <gtest/gtest.h>
 
-#include "FakeBindContext.h"
-
 #include <string>
 #include <vector>
 
+#include "FakeBindContext.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioListener.h"
 #include "engine/AudioSource.h"
@@ -392,7 +391,6 @@ TEST_F(AudioTest, ManifestErrorsNameTheFileAndTheEntryAndKeepTheValidClips) {
     EXPECT_FALSE(AudioClip::LoadManifestText("sounds: []\n", "wrong.yaml", "", &errors));
     EXPECT_EQ(errors, std::vector<std::string>{"wrong.yaml: expected a map with a list 'clips'"});
 }
-
 
 // A template sets the clip field by name; the registered class reads it.
 TEST_F(AudioTest, TemplateFieldNamesAClipAndAnUnknownNameIsAnError) {

@@ -1,24 +1,31 @@
-#include "engine/Base64.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/Base64.h"
+
 namespace {
 
 using engine::Base64;
 
-std::vector<std::uint8_t> BytesOf(std::string_view s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> BytesOf(std::string_view s) {
+    return {s.begin(), s.end()};
+}
 
 TEST(Base64, EncodesAndDecodesTheStandardExamples) {
     const struct {
         const char* bytes;
         const char* text;
     } cases[] = {
-        {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Base64::Encode(BytesOf(c.bytes)), c.text) << c.bytes;

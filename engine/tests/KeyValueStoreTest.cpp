@@ -2,9 +2,8 @@
 // across a restart, how it copes with a damaged file, a file or folder it may
 // not write and a full disk, how it is looked at without being changed,
 // where it lives and how one game holds its folder.
-#include <gtest/gtest.h>
-
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -63,10 +62,10 @@ protected:
         std::map<std::string, std::string> files;
         for (const auto& e : fs::recursive_directory_iterator(dir)) {
             const std::string bytes = e.is_regular_file() ? ReadBytes(e.path()) : "";
-            files[fs::relative(e.path(), dir).string()] = e.is_regular_file()
-                                                              ? std::to_string(bytes.size()) + " bytes, digest " +
-                                                                    std::to_string(std::hash<std::string>{}(bytes))
-                                                              : "(folder)";
+            files[fs::relative(e.path(), dir).string()] =
+                e.is_regular_file() ? std::to_string(bytes.size()) + " bytes, digest " +
+                                          std::to_string(std::hash<std::string>{}(bytes))
+                                    : "(folder)";
         }
         return files;
     }
@@ -84,7 +83,8 @@ std::string AsPlayer(const std::function<std::string()>& body) {
     const pid_t child = fork();
     if (child == 0) {
         close(pipe_fds[0]);
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
         const std::string result = body();
         const ssize_t written = write(pipe_fds[1], result.data(), result.size());
         _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 4);
@@ -92,11 +92,13 @@ std::string AsPlayer(const std::function<std::string()>& body) {
     close(pipe_fds[1]);
     std::string result;
     char buffer[512];
-    for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<size_t>(n));
     close(pipe_fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child ended with status " + std::to_string(status);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the child ended with status " + std::to_string(status);
     return result;
 }
 
@@ -124,12 +126,16 @@ class EnvVar {
 public:
     EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
     ~EnvVar() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:
@@ -271,7 +277,10 @@ TEST_F(KeyValueStoreTest, DataDirectoryFollowsOverrideThenXdgThenHome) {
         {"override wins", dir_ / "custom", (dir_ / "xdg").string(), dir_ / "custom"},
         {"xdg", {}, (dir_ / "xdg").string(), dir_ / "xdg" / "murkhold"},
         {"empty xdg", {}, std::string(), dir_ / "home" / ".local" / "share" / "murkhold"},
-        {"relative xdg ignored", {}, std::string("rel/data"), dir_ / "home" / ".local" / "share" / "murkhold"},
+        {"relative xdg ignored",
+         {},
+         std::string("rel/data"),
+         dir_ / "home" / ".local" / "share" / "murkhold"},
         {"no xdg", {}, std::nullopt, dir_ / "home" / ".local" / "share" / "murkhold"},
     };
     EnvVar home_var("HOME", home);
@@ -309,9 +318,11 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotBeWrittenSaysSoAndKeepsWhatItHolds) {
         fs::perms file;
     };
     const Case cases[] = {
-        {"read-only file", fs::perms::all, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
-        {"read-only folder", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+        {"read-only file", fs::perms::all,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+        {"read-only folder",
+         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+             fs::perms::others_read | fs::perms::others_exec,
          fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
     };
     for (const Case& c : cases) {
@@ -327,10 +338,12 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotBeWrittenSaysSoAndKeepsWhatItHolds) {
         const std::string failure = AsPlayer([&]() -> std::string {
             auto store = OpenSqliteStore(file);
             if (store->GetString("user_status_0") != "the saved game") return "the saved game is not read";
-            if (store->Status().keeps_writes || store->Status().problem.empty()) return "the store claims to keep writes";
+            if (store->Status().keeps_writes || store->Status().problem.empty())
+                return "the store claims to keep writes";
             if (store->Status().folder != folder) return "the store names " + store->Status().folder.string();
             store->SetString("user_status_0", "this run's game");
-            if (store->GetString("user_status_0") != "this run's game") return "this run's write is not read back";
+            if (store->GetString("user_status_0") != "this run's game")
+                return "this run's write is not read back";
             if (store->Status().failed_writes != 1 || store->Status().failed_key != "user_status_0")
                 return "the refused write is not counted with its key";
             return "";
@@ -413,7 +426,8 @@ TEST_F(KeyValueStoreTest, LookingLeavesTheStoreByteForByte) {
         auto look = OpenSqliteStoreToRead(file, &error);
         ASSERT_NE(look, nullptr) << error;
         EXPECT_EQ(look->GetString("user_status_0"), "game");
-        EXPECT_EQ(look->Keys("user_status_0"), (std::vector<std::string>{"user_status_0", "user_status_0.damaged-1"}));
+        EXPECT_EQ(look->Keys("user_status_0"),
+                  (std::vector<std::string>{"user_status_0", "user_status_0.damaged-1"}));
         EXPECT_EQ(look->Keys("user_status_0."), std::vector<std::string>{"user_status_0.damaged-1"});
     }
     EXPECT_EQ(Snapshot(dir_), before);

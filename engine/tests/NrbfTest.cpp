@@ -1,7 +1,3 @@
-#include "engine/Nrbf.h"
-
-#include "engine/Base64.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,6 +5,9 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/Base64.h"
+#include "engine/Nrbf.h"
 
 namespace {
 
@@ -28,9 +27,10 @@ struct Sample {
 #define SAMPLE_FIELD(f) NrbfMember::Of<decltype(Sample::f)>(#f, offsetof(Sample, f))
 
 const NrbfClass& SampleClass() {
-    static const NrbfClass cls = NrbfClass::For<Sample>(
-        "Test.Sample", "Lib",
-        {SAMPLE_FIELD(count), SAMPLE_FIELD(open), SAMPLE_FIELD(slots), SAMPLE_FIELD(flags), SAMPLE_FIELD(last)});
+    static const NrbfClass cls =
+        NrbfClass::For<Sample>("Test.Sample", "Lib",
+                               {SAMPLE_FIELD(count), SAMPLE_FIELD(open), SAMPLE_FIELD(slots),
+                                SAMPLE_FIELD(flags), SAMPLE_FIELD(last)});
     return cls;
 }
 
@@ -38,8 +38,8 @@ const NrbfClass& SampleClass() {
 
 Bytes I32(std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
-    return {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8), static_cast<std::uint8_t>(u >> 16),
-            static_cast<std::uint8_t>(u >> 24)};
+    return {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+            static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
 }
 
 Bytes Str(const std::string& s) {
@@ -60,7 +60,9 @@ Bytes Cat(std::initializer_list<Bytes> parts) {
     return b;
 }
 
-Bytes Ref(std::int32_t id) { return Cat({{9}, I32(id)}); }
+Bytes Ref(std::int32_t id) {
+    return Cat({{9}, I32(id)});
+}
 
 Bytes ArrayRecord(std::int32_t id, std::int32_t length, std::uint8_t primitive, const Bytes& data) {
     return Cat({{15}, I32(id), I32(length), {primitive}, data});
@@ -96,10 +98,8 @@ struct StreamLayout {
     std::string class_name = "Test.Sample";
     Bytes member_count;  // empty: the number of members
     std::vector<MemberSpec> members = {
-        {"count", kPrimitive, {kInt32}, I32(42)},
-        {"open", kPrimitive, {kBool}, {1}},
-        {"slots", kPrimitiveArray, {kInt32}, Ref(3)},
-        {"flags", kPrimitiveArray, {kBool}, Ref(4)},
+        {"count", kPrimitive, {kInt32}, I32(42)},     {"open", kPrimitive, {kBool}, {1}},
+        {"slots", kPrimitiveArray, {kInt32}, Ref(3)}, {"flags", kPrimitiveArray, {kBool}, Ref(4)},
         {"last", kPrimitive, {kInt32}, I32(5)},
     };
     std::int32_t class_library = 2;
@@ -107,8 +107,18 @@ struct StreamLayout {
     Bytes end = {11};
 
     Bytes Build() const {
-        Bytes b = Cat({{0}, I32(root), I32(-1), I32(major), I32(minor), {12}, I32(library_id), Str(library),
-                       before_class, {5}, I32(class_id), Str(class_name),
+        Bytes b = Cat({{0},
+                       I32(root),
+                       I32(-1),
+                       I32(major),
+                       I32(minor),
+                       {12},
+                       I32(library_id),
+                       Str(library),
+                       before_class,
+                       {5},
+                       I32(class_id),
+                       Str(class_name),
                        member_count.empty() ? I32(static_cast<std::int32_t>(members.size())) : member_count});
         for (const auto& m : members) b = Cat({b, Str(m.name)});
         for (const auto& m : members) b.push_back(m.binary_type);
@@ -162,7 +172,8 @@ TEST(Nrbf, RoundTripsExtremeValues) {
 TEST(Nrbf, TextFormAgreesWithBase64OverTheStream) {
     Bytes stream, scratch, bytes;
     std::string text;
-    for (const Sample& v : {Sample{}, kWritten, Sample{INT32_MIN, true, {-1, -2, -3}, {true, true}, INT32_MAX}}) {
+    for (const Sample& v :
+         {Sample{}, kWritten, Sample{INT32_MIN, true, {-1, -2, -3}, {true, true}, INT32_MAX}}) {
         SampleClass().WriteText(v, text, scratch);
         SampleClass().Write(v, stream);
         EXPECT_EQ(text, engine::Base64::Encode(stream));
@@ -170,8 +181,13 @@ TEST(Nrbf, TextFormAgreesWithBase64OverTheStream) {
 
     const std::string good = engine::Base64::Encode(StreamLayout{}.Build());
     const std::size_t prefix_text = SampleClass().Prefix().size() / 3 * 4;
-    std::vector<std::string> texts = {good, "", good.substr(0, prefix_text), good.substr(0, prefix_text) + "A===",
-                                      good.substr(0, prefix_text + 2), good + "AAAA", good.substr(0, good.size() - 4)};
+    std::vector<std::string> texts = {good,
+                                      "",
+                                      good.substr(0, prefix_text),
+                                      good.substr(0, prefix_text) + "A===",
+                                      good.substr(0, prefix_text + 2),
+                                      good + "AAAA",
+                                      good.substr(0, good.size() - 4)};
     std::uint32_t seed = 99;
     const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
     const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/= -\n";
@@ -214,8 +230,9 @@ TEST(Nrbf, ReaderTakesAStreamFromAnotherBuildOfTheClass) {
     // Arrays before and after the class record, one longer and one shorter
     // than the member, plus an array nobody refers to.
     layout.before_class = ArrayRecord(20, 2, kDouble, Cat({I32(0), I32(0), I32(0), I32(0)}));
-    layout.after_class = Cat({ArrayRecord(4, 1, kBool, {1}), ArrayRecord(3, 5, kInt32, Ints({10, 20, 30, 40, 50})),
-                            ArrayRecord(30, 1, kInt32, Ints({99}))});
+    layout.after_class =
+        Cat({ArrayRecord(4, 1, kBool, {1}), ArrayRecord(3, 5, kInt32, Ints({10, 20, 30, 40, 50})),
+             ArrayRecord(30, 1, kInt32, Ints({99}))});
     layout.end = {11, 0xff, 0xff};  // bytes after the end record are not read
 
     Sample s;
@@ -272,67 +289,92 @@ TEST(Nrbf, ReaderRejectsMalformedStreams) {
         {"other version", with([](StreamLayout& s) { s.major = 2; }), "unsupported stream version 2.0"},
         {"end record missing", Bytes(valid.begin(), valid.end() - 1), "before its end record"},
         {"unknown record type", with([](StreamLayout& s) { s.end = {0x7f}; }), "unknown record type 127"},
-        {"unsupported record type", with([](StreamLayout& s) { s.end = Cat({{1}, I32(9), I32(1)}); }),
+        {"unsupported record type", with([](StreamLayout& s) {
+             s.end = Cat({{1}, I32(9), I32(1)});
+         }),
          "unsupported record type 1 (class with id)"},
         {"second header", with([](StreamLayout& s) { s.end = {0}; }), "second serialization header"},
-        {"known member of the wrong type",
-         with([](StreamLayout& s) { s.members[0] = {"count", kPrimitive, {kBool}, {1}}; }),
+        {"known member of the wrong type", with([](StreamLayout& s) {
+             s.members[0] = {"count", kPrimitive, {kBool}, {1}};
+         }),
          "member count is stored as Boolean, but the class holds Int32"},
-        {"scalar stored as array",
-         with([](StreamLayout& s) { s.members[4] = {"last", kPrimitiveArray, {kInt32}, {10}}; }),
+        {"scalar stored as array", with([](StreamLayout& s) {
+             s.members[4] = {"last", kPrimitiveArray, {kInt32}, {10}};
+         }),
          "member last is stored as Int32 array, but the class holds Int32"},
-        {"array stored as string",
-         with([](StreamLayout& s) { s.members[2] = {"slots", kString, {}, {10}}; }),
+        {"array stored as string", with([](StreamLayout& s) {
+             s.members[2] = {"slots", kString, {}, {10}};
+         }),
          "member slots is stored as String, but the class holds Int32 array"},
         {"negative array length",
          with([](StreamLayout& s) { s.after_class = ArrayRecord(3, -1, kInt32, {}); }), "negative length -1"},
         {"array length above the limit",
-         with([](StreamLayout& s) { s.after_class = ArrayRecord(3, 0x7fffffff, kInt32, {}); }), "above the limit"},
+         with([](StreamLayout& s) { s.after_class = ArrayRecord(3, 0x7fffffff, kInt32, {}); }),
+         "above the limit"},
         {"array longer than the stream",
          with([](StreamLayout& s) { s.after_class = ArrayRecord(3, 1 << 20, kInt32, Ints({1})); }),
          "inside a primitive array's elements"},
         {"array of an impossible element type",
-         with([](StreamLayout& s) { s.after_class = ArrayRecord(3, 1, 17, {0}); }), "which no value can have"},
-        {"object id defined twice",
-         with([](StreamLayout& s) {
-             s.after_class = Cat({ArrayRecord(3, 3, kInt32, Ints({1, 2, 3})), ArrayRecord(3, 2, kBool, {1, 0})});
+         with([](StreamLayout& s) { s.after_class = ArrayRecord(3, 1, 17, {0}); }),
+         "which no value can have"},
+        {"object id defined twice", with([](StreamLayout& s) {
+             s.after_class =
+                 Cat({ArrayRecord(3, 3, kInt32, Ints({1, 2, 3})), ArrayRecord(3, 2, kBool, {1, 0})});
          }),
          "object id 3 is defined twice"},
-        {"array id equal to the root's",
-         with([](StreamLayout& s) { s.after_class = ArrayRecord(1, 3, kInt32, Ints({1, 2, 3})); }),
+        {"array id equal to the root's", with([](StreamLayout& s) {
+             s.after_class = ArrayRecord(1, 3, kInt32, Ints({1, 2, 3}));
+         }),
          "object id 1 is defined twice"},
-        {"reference never defined",
-         with([](StreamLayout& s) { s.after_class = ArrayRecord(3, 3, kInt32, Ints({1, 2, 3})); }),
+        {"reference never defined", with([](StreamLayout& s) {
+             s.after_class = ArrayRecord(3, 3, kInt32, Ints({1, 2, 3}));
+         }),
          "member flags refers to object 4, which the stream never defines"},
         {"reference to the object itself", with([](StreamLayout& s) { s.members[2].value = Ref(1); }),
          "member slots refers to object 1, which is not an array of Int32"},
-        {"reference to an array of another type",
-         with([](StreamLayout& s) {
+        {"reference to an array of another type", with([](StreamLayout& s) {
              s.after_class = Cat({ArrayRecord(3, 3, kBool, {1, 0, 1}), ArrayRecord(4, 2, kBool, {1, 0})});
          }),
          "member slots refers to object 3, which is not an array of Int32"},
-        {"string value for an array member", with([](StreamLayout& s) { s.members[3].value = Cat({{6}, I32(8), Str("x")}); }),
+        {"string value for an array member", with([](StreamLayout& s) {
+             s.members[3].value = Cat({{6}, I32(8), Str("x")});
+         }),
          "has a value record of type 6"},
-        {"other class", with([](StreamLayout& s) { s.class_name = "Test.Other"; }), "holds class 'Test.Other'"},
+        {"other class", with([](StreamLayout& s) { s.class_name = "Test.Other"; }),
+         "holds class 'Test.Other'"},
         {"library never defined", with([](StreamLayout& s) { s.class_library = 9; }), "names library 9"},
-        {"library defined twice", with([](StreamLayout& s) { s.before_class = Cat({{12}, I32(2), Str("Again")}); }),
+        {"library defined twice", with([](StreamLayout& s) {
+             s.before_class = Cat({{12}, I32(2), Str("Again")});
+         }),
          "library id 2 is defined twice"},
-        {"second class record", with([](StreamLayout& s) { s.end = StreamLayout{}.Build(); s.end.erase(s.end.begin(), s.end.begin() + 17 + 9); }),
+        {"second class record", with([](StreamLayout& s) {
+             s.end = StreamLayout{}.Build();
+             s.end.erase(s.end.begin(), s.end.begin() + 17 + 9);
+         }),
          "second class record"},
         {"negative member count", with([](StreamLayout& s) { s.member_count = I32(-1); }), "has -1 members"},
         {"member count above the limit", with([](StreamLayout& s) { s.member_count = I32(1 << 30); }),
          "has 1073741824 members"},
         {"member count beyond the stream", with([](StreamLayout& s) { s.member_count = I32(60000); }),
          "inside the class record's members"},
-        {"member named twice", with([](StreamLayout& s) { s.members[4].name = "count"; }), "member count appears twice"},
-        {"unknown member type", with([](StreamLayout& s) { s.members[0].binary_type = 9; }), "unknown member type 9"},
-        {"impossible primitive type", with([](StreamLayout& s) { s.members.push_back({"x", kPrimitive, {18}, {}}); }),
+        {"member named twice", with([](StreamLayout& s) { s.members[4].name = "count"; }),
+         "member count appears twice"},
+        {"unknown member type", with([](StreamLayout& s) { s.members[0].binary_type = 9; }),
+         "unknown member type 9"},
+        {"impossible primitive type", with([](StreamLayout& s) {
+             s.members.push_back({"x", kPrimitive, {18}, {}});
+         }),
          "member x has primitive type 18"},
-        {"overlong string length", with([](StreamLayout& s) { s.end = Cat({{6}, I32(9), {0x80, 0x80, 0x80, 0x80, 0x10}}); }),
+        {"overlong string length", with([](StreamLayout& s) {
+             s.end = Cat({{6}, I32(9), {0x80, 0x80, 0x80, 0x80, 0x10}});
+         }),
          "not a valid 31-bit length"},
-        {"string longer than the stream", with([](StreamLayout& s) { s.end = Cat({{6}, I32(9), {0x7f, 'a'}}); }),
+        {"string longer than the stream", with([](StreamLayout& s) {
+             s.end = Cat({{6}, I32(9), {0x7f, 'a'}});
+         }),
          "inside a string record"},
-        {"root is not the class record", with([](StreamLayout& s) { s.root = 5; }), "header names root object 5"},
+        {"root is not the class record", with([](StreamLayout& s) { s.root = 5; }),
+         "header names root object 5"},
         {"no class record", Cat({{0}, I32(1), I32(-1), I32(1), I32(0), {12}, I32(2), Str("Lib"), {11}}),
          "holds no object of class 'Test.Sample'"},
     };
@@ -360,7 +402,8 @@ TEST(Nrbf, ReaderFailsCleanlyOnEveryTruncationAndOnDamagedBytes) {
     for (int round = 0; round < 20000; ++round) {
         Bytes damaged = valid;
         const int flips = 1 + static_cast<int>(next() % 3);
-        for (int i = 0; i < flips; ++i) damaged[next() % damaged.size()] = static_cast<std::uint8_t>(next() >> 24);
+        for (int i = 0; i < flips; ++i)
+            damaged[next() % damaged.size()] = static_cast<std::uint8_t>(next() >> 24);
         Sample s;
         std::string error;
         if (!Read(damaged, s, &error)) {

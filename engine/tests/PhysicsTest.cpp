@@ -3,12 +3,11 @@
 // from), and the point queries taps are routed by.
 #include <gtest/gtest.h>
 
-#include "FakeBindContext.h"
-
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "FakeBindContext.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Collider2D.h"
 #include "engine/Physics2D.h"
@@ -412,7 +411,6 @@ TEST_F(PhysicsTest, BoxColliderTakesTheSpriteSizeUnlessGivenOne) {
     auto* bare = SceneObject::Create("bare")->AddComponent<BoxCollider2D>();
     EXPECT_EQ(bare->size, (Vec2{1, 1}));
 }
-
 
 TEST_F(PhysicsTest, TemplatesNameBodyTypes) {
     const TypeInfo* type = ComponentRegistry::Instance().Find("Rigidbody2D");

@@ -127,8 +127,10 @@ TEST_F(PlatformTest, SystemLanguageFromTheEnvironment) {
         saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
     }
     auto set = [](const char* name, const std::optional<std::string>& value) {
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     };
     for (const Case& c : cases) {
         set("LC_ALL", c.lc_all);

@@ -1,7 +1,6 @@
 // Resources: which text file a path finds, sprites from pictures and
 // descriptions, and paths that try to leave the asset folder.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -45,7 +44,8 @@ protected:
         std::string bytes = "\x89PNG\r\n\x1a\n";
         bytes += std::string("\0\0\0\x0d", 4) + "IHDR";
         for (uint32_t v : {width, height})
-            for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((v >> shift) & 0xff));
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.push_back(static_cast<char>((v >> shift) & 0xff));
         bytes += std::string("\x08\x06\0\0\0", 5) + "CRC!";
         return bytes;
     }
@@ -64,8 +64,8 @@ TEST_F(ResourcesTest, TextTriesXmlThenTxtThenYamlThenTheBareName) {
     Write("t/d", "bare");
     Write("t/e/inside.txt", "folder");  // a folder named e is not a text
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"t/a", "xml"}, {"t/b", "txt"}, {"t/c", "yaml"}, {"t/d", "bare"},
-        {"t/e", std::nullopt}, {"t/missing", std::nullopt},
+        {"t/a", "xml"},  {"t/b", "txt"},        {"t/c", "yaml"},
+        {"t/d", "bare"}, {"t/e", std::nullopt}, {"t/missing", std::nullopt},
     };
     for (const auto& [path, expected] : cases) EXPECT_EQ(Resources::LoadText(path), expected) << path;
     EXPECT_EQ(Resources::Find("t/b.yaml"), root_ / "t/b.yaml");
@@ -120,7 +120,8 @@ TEST_F(ResourcesTest, ASpriteWithoutAColourGetsOneFromItsName) {
     EXPECT_NE(lamp->color, rope->color);
     EXPECT_EQ(lamp->color.a, 1.0f);
     Resources::ClearCache();
-    EXPECT_EQ(Resources::LoadSprite("s/lamp")->color, lamp->color) << "the same name always gives the same colour";
+    EXPECT_EQ(Resources::LoadSprite("s/lamp")->color, lamp->color)
+        << "the same name always gives the same colour";
 }
 
 TEST_F(ResourcesTest, BadSpritesFailWithTheFileAndKeyNamed) {
@@ -166,9 +167,9 @@ TEST_F(ResourcesTest, PathsThatLeaveTheAssetFolderAreRefused) {
     Write("murkhold/system.xml", "<data/>");
     Write("..hidden.txt", "a name, not a parent");
 
-    for (const std::string& path : {(base_ / "secret").string(), std::string("../secret"),
-                                   std::string("murkhold/../../secret"), std::string("murkhold/.."),
-                                   std::string("")}) {
+    for (const std::string& path :
+         {(base_ / "secret").string(), std::string("../secret"), std::string("murkhold/../../secret"),
+          std::string("murkhold/.."), std::string("")}) {
         SCOPED_TRACE(path);
         Log::Capture log;
         EXPECT_EQ(Resources::LoadText(path), std::nullopt);

@@ -48,7 +48,8 @@ TEST_F(XmlTest, SingleNodeIsTheFirstMatchInDocumentOrder) {
     ASSERT_TRUE(en);
     EXPECT_EQ(en.Name(), "text");
     EXPECT_EQ(en.InnerText(), "Quit the game?");
-    EXPECT_EQ(doc_.SelectSingleNode("//data/menu/dialog_quit/text[@lang='ja']").InnerText(), "終了しますか？");
+    EXPECT_EQ(doc_.SelectSingleNode("//data/menu/dialog_quit/text[@lang='ja']").InnerText(),
+              "終了しますか？");
 
     // Numeric comparison of an attribute, as the girls' books are found.
     EXPECT_EQ(doc_.SelectSingleNode("//data/girls/girl[@id=2]").InnerText(), "5");

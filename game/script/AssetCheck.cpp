@@ -87,7 +87,8 @@ void CheckTemplates(std::vector<std::string>& problems) {
         if (engine::Resources::Find(std::string(scene) + ".yaml").empty())
             problems.push_back(std::string(scene) + ".yaml: missing");
     }
-    const engine::Resources::Numbered stages = engine::Resources::ListNumbered("murkhold/stages", "", {".yaml"});
+    const engine::Resources::Numbered stages =
+        engine::Resources::ListNumbered("murkhold/stages", "", {".yaml"});
     for (const std::string& e : stages.errors) problems.push_back(e);
     if (stages.paths.empty()) problems.push_back("murkhold/stages: no stage templates");
     for (const char* folder : {"scenes", "stages", "ui"})
@@ -104,11 +105,13 @@ void CheckAnimatorsAndSprites(std::vector<std::string>& problems) {
     for (const std::string& path : AssetCheck::FilesUnder("", ".sprite.yaml")) {
         engine::Log::Capture log;
         if (engine::Resources::LoadSprite(path)) continue;
-        problems.push_back(log.Lines().empty() ? path + ".sprite.yaml: does not load" : log.Lines().back().text);
+        problems.push_back(log.Lines().empty() ? path + ".sprite.yaml: does not load"
+                                               : log.Lines().back().text);
     }
     std::vector<std::string> errors;
     if (!engine::AudioClip::LoadManifest(engine::AudioClip::kDefaultManifest, &errors)) {
-        if (errors.empty()) errors.push_back(std::string(engine::AudioClip::kDefaultManifest) + ".yaml: does not load");
+        if (errors.empty())
+            errors.push_back(std::string(engine::AudioClip::kDefaultManifest) + ".yaml: does not load");
         for (std::string& e : errors) problems.push_back(std::move(e));
     }
 }

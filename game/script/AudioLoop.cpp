@@ -68,7 +68,8 @@ engine::Routine AudioLoop::FadeVolumeSequence(float fade_time) {
     const float rate = Rate(fade_time);
     while (audio_source) {
         engine::AudioSource& src = *audio_source;
-        const bool rising = src.isPlaying() && !fade_cancel && fade_direction > 0 && src.volume < fade_to_volume;
+        const bool rising =
+            src.isPlaying() && !fade_cancel && fade_direction > 0 && src.volume < fade_to_volume;
         // A fade-down runs on whether the loop plays or PlayLoop asked to
         // cancel: PlayLoop only moves its end.
         const bool falling = fade_direction < 0 && src.volume > fade_to_volume;
@@ -130,7 +131,8 @@ void AudioLoop::Validate(engine::BindContext& ctx) {
     if (!src) {
         ctx.Error(at, "AudioLoop on '" + self.name + "' needs an AudioSource beside it");
     } else if (!src->clip || !src->loop) {
-        ctx.Error(at, "AudioLoop on '" + self.name + "' needs its AudioSource to hold a clip with loop: true");
+        ctx.Error(at,
+                  "AudioLoop on '" + self.name + "' needs its AudioSource to hold a clip with loop: true");
     }
 }
 

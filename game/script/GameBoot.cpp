@@ -51,7 +51,8 @@ bool LockFolder(const std::filesystem::path& folder, std::string& message) {
 }
 
 std::string AssetMessage(const std::vector<std::string>& problems) {
-    std::string text = "The game's files are damaged; it cannot start (" + engine::Resources::Root().string() + "):";
+    std::string text =
+        "The game's files are damaged; it cannot start (" + engine::Resources::Root().string() + "):";
     constexpr size_t kShown = 10;
     for (size_t i = 0; i < problems.size() && i < kShown; ++i) text += "\n  " + problems[i];
     if (problems.size() > kShown) text += "\n  (" + std::to_string(problems.size() - kShown) + " more)";
@@ -61,8 +62,8 @@ std::string AssetMessage(const std::vector<std::string>& problems) {
 // In the device's language: the store that knows the player's is not ours to open.
 std::string AlreadyRunningText(const std::filesystem::path& folder) {
     if (!SystemLang::Instance().xmldoc) SystemLang::Instance().LoadText("murkhold");
-    return SaveNotice::NoticeText("already_running", Util::GetLanguageCode(Util::GetValidLanguageID()), "folder",
-                                  folder.string());
+    return SaveNotice::NoticeText("already_running", Util::GetLanguageCode(Util::GetValidLanguageID()),
+                                  "folder", folder.string());
 }
 
 }  // namespace

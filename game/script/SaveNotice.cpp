@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* kObjectName = "SaveNotice";
 
-std::string Lang() { return UserProfile::Instance().GetLanguageCode(); }
+std::string Lang() {
+    return UserProfile::Instance().GetLanguageCode();
+}
 
 // The front-most canvas of the scene: the notice goes over everything on it.
 engine::SceneObject* FrontCanvas() {

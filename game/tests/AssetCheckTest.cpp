@@ -2,7 +2,6 @@
 // kind of damaged or missing file is refused with the file named and what is
 // wrong with it, on a copy of the game's assets damaged one file at a time.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -27,7 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 using Quenmark::Murkhold::AssetCheck;
 
-void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::trunc) << text; }
+void Write(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::trunc) << text;
+}
 
 std::string Read(const fs::path& file) {
     std::ifstream in(file);
@@ -40,8 +41,9 @@ class AssetCheckTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         original_ = engine::Resources::Root();
-        copy_ = fs::temp_directory_path() / ("murkhold-assets-" + std::to_string(getpid()) + "-" +
-                                             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        copy_ = fs::temp_directory_path() /
+                ("murkhold-assets-" + std::to_string(getpid()) + "-" +
+                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         fs::copy(original_, copy_, fs::copy_options::recursive);
     }
     static void TearDownTestSuite() {
@@ -93,13 +95,15 @@ TEST_F(AssetCheckTest, EachKindOfDamageIsRefusedWithItsFileNamed) {
         {"book data without articles", "book.xml", replace("<data><stages/><items/><girls/></data>"),
          "no <articles> section"},
         {"missing title scene", "scenes/title.yaml", remove, "missing"},
-        {"stage template not YAML", "stages/032_Rooftop_3_ex.yaml", replace("name: [unclosed"), "032_Rooftop_3_ex"},
+        {"stage template not YAML", "stages/032_Rooftop_3_ex.yaml", replace("name: [unclosed"),
+         "032_Rooftop_3_ex"},
         {"stage template naming no class", "stages/035_Rooftop_2_ex.yaml",
          replace("name: Rooftop_2_ex\ntag: stage\ncomponents:\n  - type: NoSuchScript\n"), "NoSuchScript"},
         {"a stray file among the stages", "stages/notes.yaml", replace("name: notes\n"), "notes"},
-        {"sprite description with a bad key", "sprite/ui/button_ok.sprite.yaml", replace("size: [10, 10]\nshade: 3\n"),
-         "shade"},
-        {"animator controller not YAML", "anim/title_button.yaml", replace("states: [unclosed"), "title_button"},
+        {"sprite description with a bad key", "sprite/ui/button_ok.sprite.yaml",
+         replace("size: [10, 10]\nshade: 3\n"), "shade"},
+        {"animator controller not YAML", "anim/title_button.yaml", replace("states: [unclosed"),
+         "title_button"},
         {"clip list without clips", "sound/clips.yaml", replace("songs: []\n"), "clips"},
     };
     for (const Case& c : cases) {
@@ -109,8 +113,10 @@ TEST_F(AssetCheckTest, EachKindOfDamageIsRefusedWithItsFileNamed) {
         const std::string kept = existed ? Read(file) : "";
         c.damage(file);
         const std::vector<std::string> problems = CheckAt(copy_);
-        if (existed) Write(file, kept);
-        else fs::remove(file);
+        if (existed)
+            Write(file, kept);
+        else
+            fs::remove(file);
 
         const std::string stem = fs::path(c.file).filename().string();
         bool named = false;

@@ -100,11 +100,11 @@ TEST_F(Audio, TablesHoldEveryClipAtItsId) {
     }
 
     const std::pair<const char*, AudioLoop*> loops[] = {
-        {"buzzsaw", audio.GetAudioLoop_buzzsaw()},         {"alternator", audio.GetAudioLoop_alternator()},
-        {"winch", audio.GetAudioLoop_winch()},             {"blood", audio.GetAudioLoop_blood()},
-        {"flybugs", audio.GetAudioLoop_flybugs()},         {"bloodsplash", audio.GetAudioLoop_bloodsplash()},
-        {"handclap", audio.GetAudioLoop_handclap()},       {"filmnoise", audio.GetAudioLoop_filmnoise()},
-        {"lullaby", audio.GetAudioLoop_lullaby()},         {"bloodrain", audio.GetAudioLoop_bloodrain()},
+        {"buzzsaw", audio.GetAudioLoop_buzzsaw()},   {"alternator", audio.GetAudioLoop_alternator()},
+        {"winch", audio.GetAudioLoop_winch()},       {"blood", audio.GetAudioLoop_blood()},
+        {"flybugs", audio.GetAudioLoop_flybugs()},   {"bloodsplash", audio.GetAudioLoop_bloodsplash()},
+        {"handclap", audio.GetAudioLoop_handclap()}, {"filmnoise", audio.GetAudioLoop_filmnoise()},
+        {"lullaby", audio.GetAudioLoop_lullaby()},   {"bloodrain", audio.GetAudioLoop_bloodrain()},
         {"mugen", audio.GetAudioLoop_mugen()},
     };
     for (const auto& [name, loop] : loops) {
@@ -126,8 +126,9 @@ TEST_F(Audio, AnimationEventsPlayTheirSoundIds) {
         int sound_id;
     };
     const Case cases[] = {
-        {"WoodDoor_open", 10},  {"WoodDoor_lock", 15},   {"Capsule_ev", 14},         {"Capsule_ev_lever", 21},
-        {"zombie_capsule_lever", 12}, {"sensei_laughing", 69}, {"sensei_laughing_x3", 70}, {"telepod_shaft", 83},
+        {"WoodDoor_open", 10},      {"WoodDoor_lock", 15},        {"Capsule_ev", 14},
+        {"Capsule_ev_lever", 21},   {"zombie_capsule_lever", 12}, {"sensei_laughing", 69},
+        {"sensei_laughing_x3", 70}, {"telepod_shaft", 83},
     };
     engine::SceneObject* door = engine::SceneObject::Create("Door");
     auto* events = door->AddComponent<AudioEvent>();
@@ -218,7 +219,8 @@ TEST_F(Audio, PlaySoundDelayWaitsItsDelayAndKeepsTheVolume) {
         Run(3 * kFrame);
         const auto plays = PlaysOf("se_056");
         ASSERT_EQ(plays.size(), 1u) << "delay " << delay;
-        EXPECT_NEAR(plays[0].game_time - asked_at, std::max(delay, kFrame), 1.01 * kFrame) << "delay " << delay;
+        EXPECT_NEAR(plays[0].game_time - asked_at, std::max(delay, kFrame), 1.01 * kFrame)
+            << "delay " << delay;
         EXPECT_FLOAT_EQ(plays[0].volume, 0.3f);
         EXPECT_TRUE(plays[0].one_shot);
         audio.StopSound();
@@ -339,7 +341,11 @@ TEST_F(Audio, LoopFadesFollowTheClock) {
     const std::vector<LoopCase> cases = {
         {"fade-in from silence reaches 1 after 1 s",
          {{0, [](AudioLoop& l) { l.PlayFade(1, 0, 1); }}},
-         {{0.25f, 0.25f, 1, true}, {0.5f, 0.5f, 1, true}, {0.9f, 0.9f, 1, true}, {1.1f, 1, 1, true}, {3, 1, 1, true}},
+         {{0.25f, 0.25f, 1, true},
+          {0.5f, 0.5f, 1, true},
+          {0.9f, 0.9f, 1, true},
+          {1.1f, 1, 1, true},
+          {3, 1, 1, true}},
          1.5f * kFrame},
         {"the rate is one unit per fade time: 0.5 to 1 over 2 s takes 1 s",
          {{0, [](AudioLoop& l) { l.PlayFade(2, 0.5f, 1); }}},

@@ -2,8 +2,6 @@
 // texts, loading, and the shipped book text resource itself.
 #include <gtest/gtest.h>
 
-#include "TestFiles.h"
-
 #include <fstream>
 #include <map>
 #include <set>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "engine/Log.h"
 #include "murk_b/ItemName.h"
 #include "murk_b/misc/BookData.h"
@@ -18,7 +17,6 @@
 using Quenmark::Murkhold::BookData;
 
 namespace {
-
 
 class BookDataOdd : public ::testing::Test {
 protected:

@@ -568,9 +568,8 @@ TEST_F(Chapel, DummyHookSendsHungryKakoLeaping) {
         s.girl_rescued[Girl::KAKO] = true;
     });
     auto* rope = StageScript<chapel_3f_1>();
-    EXPECT_EQ(StageHandlers(),
-              (std::vector<std::string>{"OnClickDoor", "OnClickDummyHook", "OnClickRope",
-                                        "OnClickWayPoint_Down", "OnClickWayPoint_Right"}));
+    EXPECT_EQ(StageHandlers(), (std::vector<std::string>{"OnClickDoor", "OnClickDummyHook", "OnClickRope",
+                                                         "OnClickWayPoint_Down", "OnClickWayPoint_Right"}));
     ASSERT_TRUE(Tap("OnClickDummyHook"));
     EXPECT_TRUE(InputBlocked());
     EXPECT_TRUE(Profile().is_disable_save);
@@ -631,9 +630,8 @@ TEST_F(Chapel, WaitingTeacherStandsAtTheRopeUntilKakoComes) {
               engine::Vec3(chapel_3f_1::SENSEI_WAIT_X, chapel_3f_1::SENSEI_WAIT_Y, 0));
     rt.Step();
     EXPECT_TRUE(InState(rope->goSenseiWait_body, "waiting"));
-    EXPECT_EQ(StageHandlers(),
-              (std::vector<std::string>{"OnClickDoor", "OnClickRope", "OnClickSensei", "OnClickWayPoint_Down",
-                                        "OnClickWayPoint_Right"}));
+    EXPECT_EQ(StageHandlers(), (std::vector<std::string>{"OnClickDoor", "OnClickRope", "OnClickSensei",
+                                                         "OnClickWayPoint_Down", "OnClickWayPoint_Right"}));
 }
 
 // ---- what the player can tap -------------------------------------------------------

@@ -24,7 +24,8 @@ TEST_F(GameBootExit, SaveOnExitStoresOnlyAGameInPlayWithSavingOn) {
         {"a game in play", [] {}, true},
         {"saving suspended, as in an ending", [] { UserProfile::Instance().is_disable_save = true; }, false},
         {"the quit question stored it and asked to quit", [] { engine::Platform::Quit(); }, false},
-        {"back at the title", [&] {
+        {"back at the title",
+         [&] {
              engine::SceneManager::LoadScene(0);
              rt.Step();
          },

@@ -47,7 +47,9 @@ struct HostileCase {
     std::function<void(const UserStatus&)> then;
 };
 
-std::ostream& operator<<(std::ostream& out, const HostileCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const HostileCase& c) {
+    return out << c.name;
+}
 
 class HostileSave : public MainSceneTest, public ::testing::WithParamInterface<HostileCase> {
 protected:
@@ -89,62 +91,66 @@ TEST_P(HostileSave, PlaysOnAndStoresAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, HostileSave,
-    ::testing::Values(
-        HostileCase{"step_count_at_its_largest", [](UserStatus& s) { s.step_count = INT_MAX; },
-                    [](const UserStatus& s) { EXPECT_EQ(s.step_count, INT_MAX); }},
-        HostileCase{"step_count_one_below_its_largest", [](UserStatus& s) { s.step_count = INT_MAX - 1; },
-                    [](const UserStatus& s) { EXPECT_EQ(s.step_count, INT_MAX); }},
-        HostileCase{"stage_without_a_template", [](UserStatus& s) { s.current_stage_id = 4242; },
-                    [](const UserStatus& s) { EXPECT_EQ(s.step_count, 5 + kSteps); }},
-        HostileCase{"negative_stage_id", [](UserStatus& s) { s.current_stage_id = -1; },
-                    [](const UserStatus& s) { EXPECT_EQ(s.step_count, 5 + kSteps); }},
-        HostileCase{"rson_hp_below_zero_while_she_bleeds",
-                    [](UserStatus& s) {
-                        s.buzzsaw_cut_body = true;
-                        s.girl_rson_hp = -5;
-                    },
-                    [](const UserStatus& s) {
-                        EXPECT_EQ(s.girl_rson_hp, -5);
-                        EXPECT_FALSE(s.girl_dead[Girl::RSON]);
-                    }},
-        HostileCase{"item_statuses_beyond_used_up",
-                    [](UserStatus& s) {
-                        s.item_status.fill(7);
-                        s.item_status[Item::ROPE_LADDER] = -3;
-                    },
-                    [](const UserStatus& s) {
-                        EXPECT_FALSE(s.IsAcquisitionItem(Item::ROPE_LADDER));
-                        EXPECT_FALSE(s.IsAcquisitionItem(Item::MATTRESS));
-                    }},
-        HostileCase{"slots_holding_non_items",
-                    [](UserStatus& s) { s.set_slot_items = {999, -3, Item::MAX_ITEM, Item::ROPE_LADDER}; },
-                    [](const UserStatus&) {
-                        ASSERT_NE(InventoryController::Instance, nullptr);
-                        const auto& slots = InventoryController::Instance->GetSlotItems();
-                        EXPECT_EQ(slots[0], Item::ROPE_LADDER);
-                        for (size_t i = 1; i < slots.size(); ++i) EXPECT_EQ(slots[i], 0) << "slot " << i;
-                    }},
-        HostileCase{"countdowns_at_the_bottom_of_the_range",
-                    [](UserStatus& s) {
-                        s.girl_dead[Girl::YAGAMI] = true;
-                        s.blood_paste_ev_step = INT_MIN;
-                        s.kako_prey_step = INT_MIN;
-                        s.zombie_capsule_ev_level = 1;
-                        s.alternator_set_stone = true;
-                        s.alternator_table_pos = INT_MIN;
-                    },
-                    [](const UserStatus& s) {
-                        EXPECT_EQ(s.blood_paste_ev_step, INT_MIN);
-                        EXPECT_EQ(s.kako_prey_step, INT_MIN);
-                        EXPECT_EQ(s.alternator_table_pos, INT_MIN);
-                    }},
-        HostileCase{"capsule_out_of_its_range",
-                    [](UserStatus& s) {
-                        s.zombie_capsule_ev_level = 77;
-                        s.who_zombie_capsule_inside = 99;
-                        s.kako_prey_step = INT_MAX;
-                    },
-                    [](const UserStatus& s) { EXPECT_EQ(s.kako_prey_step, INT_MAX); }}),
+    ::testing::Values(HostileCase{"step_count_at_its_largest", [](UserStatus& s) { s.step_count = INT_MAX; },
+                                  [](const UserStatus& s) { EXPECT_EQ(s.step_count, INT_MAX); }},
+                      HostileCase{"step_count_one_below_its_largest",
+                                  [](UserStatus& s) { s.step_count = INT_MAX - 1; },
+                                  [](const UserStatus& s) { EXPECT_EQ(s.step_count, INT_MAX); }},
+                      HostileCase{"stage_without_a_template",
+                                  [](UserStatus& s) { s.current_stage_id = 4242; },
+                                  [](const UserStatus& s) { EXPECT_EQ(s.step_count, 5 + kSteps); }},
+                      HostileCase{"negative_stage_id", [](UserStatus& s) { s.current_stage_id = -1; },
+                                  [](const UserStatus& s) { EXPECT_EQ(s.step_count, 5 + kSteps); }},
+                      HostileCase{"rson_hp_below_zero_while_she_bleeds",
+                                  [](UserStatus& s) {
+                                      s.buzzsaw_cut_body = true;
+                                      s.girl_rson_hp = -5;
+                                  },
+                                  [](const UserStatus& s) {
+                                      EXPECT_EQ(s.girl_rson_hp, -5);
+                                      EXPECT_FALSE(s.girl_dead[Girl::RSON]);
+                                  }},
+                      HostileCase{"item_statuses_beyond_used_up",
+                                  [](UserStatus& s) {
+                                      s.item_status.fill(7);
+                                      s.item_status[Item::ROPE_LADDER] = -3;
+                                  },
+                                  [](const UserStatus& s) {
+                                      EXPECT_FALSE(s.IsAcquisitionItem(Item::ROPE_LADDER));
+                                      EXPECT_FALSE(s.IsAcquisitionItem(Item::MATTRESS));
+                                  }},
+                      HostileCase{"slots_holding_non_items",
+                                  [](UserStatus& s) {
+                                      s.set_slot_items = {999, -3, Item::MAX_ITEM, Item::ROPE_LADDER};
+                                  },
+                                  [](const UserStatus&) {
+                                      ASSERT_NE(InventoryController::Instance, nullptr);
+                                      const auto& slots = InventoryController::Instance->GetSlotItems();
+                                      EXPECT_EQ(slots[0], Item::ROPE_LADDER);
+                                      for (size_t i = 1; i < slots.size(); ++i)
+                                          EXPECT_EQ(slots[i], 0) << "slot " << i;
+                                  }},
+                      HostileCase{"countdowns_at_the_bottom_of_the_range",
+                                  [](UserStatus& s) {
+                                      s.girl_dead[Girl::YAGAMI] = true;
+                                      s.blood_paste_ev_step = INT_MIN;
+                                      s.kako_prey_step = INT_MIN;
+                                      s.zombie_capsule_ev_level = 1;
+                                      s.alternator_set_stone = true;
+                                      s.alternator_table_pos = INT_MIN;
+                                  },
+                                  [](const UserStatus& s) {
+                                      EXPECT_EQ(s.blood_paste_ev_step, INT_MIN);
+                                      EXPECT_EQ(s.kako_prey_step, INT_MIN);
+                                      EXPECT_EQ(s.alternator_table_pos, INT_MIN);
+                                  }},
+                      HostileCase{"capsule_out_of_its_range",
+                                  [](UserStatus& s) {
+                                      s.zombie_capsule_ev_level = 77;
+                                      s.who_zombie_capsule_inside = 99;
+                                      s.kako_prey_step = INT_MAX;
+                                  },
+                                  [](const UserStatus& s) { EXPECT_EQ(s.kako_prey_step, INT_MAX); }}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 // The chapel clocks turn a counter of their own: at the largest int, beside a

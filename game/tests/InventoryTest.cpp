@@ -67,7 +67,9 @@ protected:
 
     static UserStatus& Status() { return UserProfile::Instance().GetUserStatus(); }
     engine::SceneObject* Thumb(int slot) const { return inv->goItemSlots[slot]->Find("Background/Thumb"); }
-    engine::SpriteRef ThumbSprite(int slot) const { return Thumb(slot)->GetComponent<engine::Image>()->sprite; }
+    engine::SpriteRef ThumbSprite(int slot) const {
+        return Thumb(slot)->GetComponent<engine::Image>()->sprite;
+    }
     static engine::SpriteRef ItemThumb(int id) { return ItemManager::Instance->GetItemThumb(id); }
     std::vector<std::string> ChildNames(int slot) const {
         std::vector<std::string> names;
@@ -102,32 +104,81 @@ struct SlotCase {
 TEST_F(Inventory, SlotOperations) {
     const std::vector<SlotCase> cases = {
         {"acquire fills the first empty slot, whatever is selected",
-         {5, 0, 7, 0}, 3, {{Op::Acquire, 9}}, {5, 9, 7, 0}, 3, 0, {{9, 1}}},
+         {5, 0, 7, 0},
+         3,
+         {{Op::Acquire, 9}},
+         {5, 9, 7, 0},
+         3,
+         0,
+         {{9, 1}}},
         {"acquire of an item already held does nothing",
-         {5, 0, 0, 0}, -1, {{Op::Acquire, 5}}, {5, 0, 0, 0}, -1, 0, {{5, 1}}},
+         {5, 0, 0, 0},
+         -1,
+         {{Op::Acquire, 5}},
+         {5, 0, 0, 0},
+         -1,
+         0,
+         {{5, 1}}},
         {"acquire with four items held does nothing",
-         {1, 2, 3, 4}, -1, {{Op::Acquire, 5}}, {1, 2, 3, 4}, -1, 0, {{5, 0}}},
+         {1, 2, 3, 4},
+         -1,
+         {{Op::Acquire, 5}},
+         {1, 2, 3, 4},
+         -1,
+         0,
+         {{5, 0}}},
         {"ids that are no items are never held",
-         {0, 0, 0, 0}, -1, {{Op::Acquire, 0}, {Op::Acquire, -3}, {Op::Acquire, Item::MAX_ITEM}},
-         {0, 0, 0, 0}, -1, 0, {}},
-        {"select and deselect",
-         {5, 9, 0, 0}, -1, {{Op::Select, 1}}, {5, 9, 0, 0}, 1, 9, {}},
-        {"deselect leaves nothing selected",
-         {5, 9, 0, 0}, 1, {{Op::Deselect, 1}}, {5, 9, 0, 0}, -1, 0, {}},
-        {"a selected empty slot selects no item",
-         {5, 0, 0, 0}, 2, {}, {5, 0, 0, 0}, 2, 0, {}},
+         {0, 0, 0, 0},
+         -1,
+         {{Op::Acquire, 0}, {Op::Acquire, -3}, {Op::Acquire, Item::MAX_ITEM}},
+         {0, 0, 0, 0},
+         -1,
+         0,
+         {}},
+        {"select and deselect", {5, 9, 0, 0}, -1, {{Op::Select, 1}}, {5, 9, 0, 0}, 1, 9, {}},
+        {"deselect leaves nothing selected", {5, 9, 0, 0}, 1, {{Op::Deselect, 1}}, {5, 9, 0, 0}, -1, 0, {}},
+        {"a selected empty slot selects no item", {5, 0, 0, 0}, 2, {}, {5, 0, 0, 0}, 2, 0, {}},
         {"use up: the slot empties, the selection stays, the status is 2",
-         {5, 9, 0, 0}, 1, {{Op::Discard, 2}}, {5, 0, 0, 0}, 1, 0, {{9, 2}, {5, 1}}},
-        {"store gives the item back: status 0",
-         {5, 9, 0, 0}, 0, {{Op::Store}}, {0, 9, 0, 0}, 0, 0, {{5, 0}}},
+         {5, 9, 0, 0},
+         1,
+         {{Op::Discard, 2}},
+         {5, 0, 0, 0},
+         1,
+         0,
+         {{9, 2}, {5, 1}}},
+        {"store gives the item back: status 0", {5, 9, 0, 0}, 0, {{Op::Store}}, {0, 9, 0, 0}, 0, 0, {{5, 0}}},
         {"other discard values reach the status as they are",
-         {5, 9, 0, 0}, 0, {{Op::Discard, 3}}, {0, 9, 0, 0}, 0, 0, {{5, 3}}},
+         {5, 9, 0, 0},
+         0,
+         {{Op::Discard, 3}},
+         {0, 9, 0, 0},
+         0,
+         0,
+         {{5, 3}}},
         {"discard without a selection changes nothing",
-         {5, 9, 0, 0}, -1, {{Op::Discard, 2}}, {5, 9, 0, 0}, -1, 0, {{5, 1}, {9, 1}}},
+         {5, 9, 0, 0},
+         -1,
+         {{Op::Discard, 2}},
+         {5, 9, 0, 0},
+         -1,
+         0,
+         {{5, 1}, {9, 1}}},
         {"a stored item can be taken again",
-         {5, 9, 0, 0}, 1, {{Op::Store}, {Op::Acquire, 9}}, {5, 9, 0, 0}, 1, 9, {{9, 1}}},
+         {5, 9, 0, 0},
+         1,
+         {{Op::Store}, {Op::Acquire, 9}},
+         {5, 9, 0, 0},
+         1,
+         9,
+         {{9, 1}}},
         {"the emptied selected slot is the first free one: the new item is selected at once",
-         {5, 9, 7, 0}, 0, {{Op::Discard, 2}, {Op::Acquire, 12}}, {12, 9, 7, 0}, 0, 12, {{5, 2}, {12, 1}}},
+         {5, 9, 7, 0},
+         0,
+         {{Op::Discard, 2}, {Op::Acquire, 12}},
+         {12, 9, 7, 0},
+         0,
+         12,
+         {{5, 2}, {12, 1}}},
     };
     for (const SlotCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,17 +187,28 @@ TEST_F(Inventory, SlotOperations) {
         inv->selected_slot_id = c.selected;
         for (const Op& op : c.ops) {
             switch (op.kind) {
-                case Op::Acquire: inv->Acquire(op.value); break;
-                case Op::Discard: inv->Discard(op.value); break;
-                case Op::Store: inv->Store(); break;
-                case Op::Select: inv->SelectItem(op.value, true); break;
-                case Op::Deselect: inv->SelectItem(op.value, false); break;
+                case Op::Acquire:
+                    inv->Acquire(op.value);
+                    break;
+                case Op::Discard:
+                    inv->Discard(op.value);
+                    break;
+                case Op::Store:
+                    inv->Store();
+                    break;
+                case Op::Select:
+                    inv->SelectItem(op.value, true);
+                    break;
+                case Op::Deselect:
+                    inv->SelectItem(op.value, false);
+                    break;
             }
         }
         EXPECT_EQ(inv->slot_item, c.slots);
         EXPECT_EQ(inv->selected_slot_id, c.selected_after);
         EXPECT_EQ(inv->GetSelectItemID(), c.selected_item);
-        for (const auto& [id, status] : c.status) EXPECT_EQ(Status().item_status[id], status) << "item " << id;
+        for (const auto& [id, status] : c.status)
+            EXPECT_EQ(Status().item_status[id], status) << "item " << id;
         rt.RunFor(1.1f);  // let the effects of this case go
     }
 }
@@ -337,10 +399,12 @@ std::vector<std::string> StripProblems(const std::string& slot_2, const std::str
     auto slot = [](int n) {
         return "  - name: S" + std::to_string(n) + "\n    tag: itemslot_" + std::to_string(n) +
                "\n    children:\n      - name: Background\n        children:\n          - name: Thumb\n"
-               "            components: [{type: Image}, {type: Animator, controller: murkhold/anim/itemslot}]\n";
+               "            components: [{type: Image}, {type: Animator, controller: "
+               "murkhold/anim/itemslot}]\n";
     };
-    std::string yaml = "name: Strip\ncomponents:\n  - {type: InventoryController, goItemSlots: [S1, S2, S3, S4]}\n" +
-                       thumbs + "children:\n" + slot(1) + slot_2 + slot(3) + slot(4);
+    std::string yaml =
+        "name: Strip\ncomponents:\n  - {type: InventoryController, goItemSlots: [S1, S2, S3, S4]}\n" +
+        thumbs + "children:\n" + slot(1) + slot_2 + slot(3) + slot(4);
     engine::Template t;
     t.path = "strip";
     std::string error;
@@ -361,7 +425,8 @@ TEST_F(Inventory, TheSlotLayoutIsCheckedWhenItLoads) {
     };
     const Case cases[] = {
         {"sound", good, "", ""},
-        {"wrong tag", "  - name: S2\n    tag: itemslot_3\n    children:" + good.substr(good.find("\n      -")), "",
+        {"wrong tag",
+         "  - name: S2\n    tag: itemslot_3\n    children:" + good.substr(good.find("\n      -")), "",
          "slot 2 ('S2') is not tagged 'itemslot_2'"},
         {"no thumbnail", "  - name: S2\n    tag: itemslot_2\n", "", "slot 2 has no 'Background/Thumb'"},
         {"no shatter animation",

@@ -46,10 +46,10 @@ struct Tally {
     int frames = 0;
     int launches = 0;
     int quits = 0;
-    int main_scenes = 0;     // main-scene starts (new game, Continue, quick load)
-    int quick_loads = 0;     // quick-load questions answered yes
-    int stage_changes = 0;   // stages met, counted when the current id changes
-    int missed_taps = 0;     // uncovered targets a tap did not reach
+    int main_scenes = 0;                 // main-scene starts (new game, Continue, quick load)
+    int quick_loads = 0;                 // quick-load questions answered yes
+    int stage_changes = 0;               // stages met, counted when the current id changes
+    int missed_taps = 0;                 // uncovered targets a tap did not reach
     std::map<std::string, int> methods;  // handlers tapped
 };
 
@@ -210,8 +210,8 @@ protected:
         // The quick load, and its question's yes, are taken when offered.
         for (const engine::TapTargetInfo& t : targets) {
             const bool quick = t.method == "OnButtonStep";
-            const bool quick_yes = t.method == "OnClickYes" && engine::FindWithTag("confirm") &&
-                                   last_method == "OnButtonStep";
+            const bool quick_yes =
+                t.method == "OnClickYes" && engine::FindWithTag("confirm") && last_method == "OnButtonStep";
             if ((quick || quick_yes) && roll(3) == 0) {
                 if (quick_yes) ++tally.quick_loads;
                 return TapTarget(t);
@@ -224,7 +224,8 @@ protected:
         if (r < (on_title ? 2 : back_percent)) {
             engine::Input::QueueKey(engine::Key::Escape);
             // Sometimes with a tap in the same frame.
-            if (roll(4) == 0 && !targets.empty()) engine::Input::TapOn(targets[roll(static_cast<int>(targets.size()))]);
+            if (roll(4) == 0 && !targets.empty())
+                engine::Input::TapOn(targets[roll(static_cast<int>(targets.size()))]);
             Frame();
             last_method = "<back>";
             return "back key";
@@ -327,10 +328,20 @@ protected:
 // The careless players press the back key often (and quit and relaunch
 // often); the wanderers rarely, so they walk far enough in one sitting for
 // the quick load to be offered.
-TEST_F(Monkey, CarelessPlaySeed1) { Play(1, 3000, 8); }
-TEST_F(Monkey, CarelessPlaySeed7) { Play(7, 3000, 8); }
-TEST_F(Monkey, CarelessPlaySeed42) { Play(42, 3000, 8); }
-TEST_F(Monkey, WandererSeed1234) { Play(1234, 4000, 1); }
-TEST_F(Monkey, WandererSeed90001) { Play(90001, 4000, 1); }
+TEST_F(Monkey, CarelessPlaySeed1) {
+    Play(1, 3000, 8);
+}
+TEST_F(Monkey, CarelessPlaySeed7) {
+    Play(7, 3000, 8);
+}
+TEST_F(Monkey, CarelessPlaySeed42) {
+    Play(42, 3000, 8);
+}
+TEST_F(Monkey, WandererSeed1234) {
+    Play(1234, 4000, 1);
+}
+TEST_F(Monkey, WandererSeed90001) {
+    Play(90001, 4000, 1);
+}
 
 }  // namespace

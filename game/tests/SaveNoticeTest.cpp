@@ -3,7 +3,6 @@
 // aside because it did not decode (at the title), a write that fails in play
 // (over the HUD); and the quit question stops promising that the game is kept.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <unistd.h>
 

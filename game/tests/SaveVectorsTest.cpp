@@ -73,7 +73,8 @@ TEST(SaveVectors, GeneralReaderAgreesOnEveryCase) {
     for (const Case& c : Cases()) {
         std::vector<std::uint8_t> own;
         ASSERT_TRUE(engine::Base64::Decode(c.b64, own));
-        for (const std::string library : {"Murkhold", "Murkhold, Version=2.3.0.0, Culture=neutral, PublicKeyToken=null"}) {
+        for (const std::string library :
+             {"Murkhold", "Murkhold, Version=2.3.0.0, Culture=neutral, PublicKeyToken=null"}) {
             std::vector<std::uint8_t> other(own.begin(), own.begin() + kLibraryRecord);
             other.insert(other.end(), {12, 2, 0, 0, 0, static_cast<std::uint8_t>(library.size())});
             other.insert(other.end(), library.begin(), library.end());

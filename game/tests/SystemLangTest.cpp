@@ -2,18 +2,16 @@
 // conversion, reloading, and the shipped system text resource itself.
 #include <gtest/gtest.h>
 
-#include "TestFiles.h"
-
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "engine/Log.h"
 #include "murk_b/misc/SystemLang.h"
 
 namespace {
-
 
 class SystemLangOdd : public ::testing::Test {
 protected:
@@ -158,9 +156,8 @@ TEST(SystemLang, GameResourceHasEveryTagInBothLanguages) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> sections = {
         {"menu",
          {"dialog_acquire", "dialog_itemfull", "dialog_rescue", "dialog_quit", "dialog_quit_unsaved",
-          "menu_volume", "menu_share",
-          "menu_review", "menu_privacy", "menu_return", "menu_load", "menu_save", "menu_confirm_return",
-          "sns_subject", "sns_body"}},
+          "menu_volume", "menu_share", "menu_review", "menu_privacy", "menu_return", "menu_load", "menu_save",
+          "menu_confirm_return", "sns_subject", "sns_body"}},
         {"item",
          {"rope_ladder",     "glide_hanger",  "bolt_cutter",      "pickaxe",         "red_key",
           "mattress",        "window_handle", "plastic_bomb",     "rib_spreader",    "lightbox_white",

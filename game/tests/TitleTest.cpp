@@ -86,7 +86,8 @@ protected:
     static TitleUI* Buttons() { return engine::FindObjectOfType<TitleUI>(); }
     static TitleController* Picture() { return engine::FindObjectOfType<TitleController>(); }
     static bool Shown(const engine::Ref<engine::SceneObject>& o) { return o && o->activeInHierarchy(); }
-    static std::vector<std::string> LinesFrom(const engine::Log::Capture& log, const std::vector<std::string>& wanted) {
+    static std::vector<std::string> LinesFrom(const engine::Log::Capture& log,
+                                              const std::vector<std::string>& wanted) {
         std::vector<std::string> out;
         for (const engine::LogLine& l : log.Lines())
             if (std::find(wanted.begin(), wanted.end(), l.text) != wanted.end()) out.push_back(l.text);
@@ -229,7 +230,8 @@ TEST_F(Title, ContinueIsOfferedOnlyWithAStoredGame) {
         int stored_steps;  // -1: nothing stored
         bool offered;
     };
-    const Case cases[] = {{"fresh install", -1, false}, {"a game of 0 steps", 0, false}, {"a game of 7 steps", 7, true}};
+    const Case cases[] = {
+        {"fresh install", -1, false}, {"a game of 0 steps", 0, false}, {"a game of 7 steps", 7, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UserProfile::Instance() = UserProfile();
@@ -266,7 +268,8 @@ TEST_F(Title, StartAndContinueFadeOutAndLoadTheMainScene) {
         engine::Log::Capture log;
         ASSERT_TRUE(Tap(c.button));
         EXPECT_EQ(UserProfile::Instance().user_status.step_count, c.steps_after_tap);
-        engine::SceneObject* button = c.button == std::string("OnClickStart") ? ui->goStart.get() : ui->goContinue.get();
+        engine::SceneObject* button =
+            c.button == std::string("OnClickStart") ? ui->goStart.get() : ui->goContinue.get();
         Run(TitleUI::FADE_TIME / 2);
         EXPECT_TRUE(button->GetComponent<engine::Animator>()->IsInState("press"));
         auto* veil = ui->goFade->GetComponent<engine::Image>();
@@ -280,7 +283,8 @@ TEST_F(Title, StartAndContinueFadeOutAndLoadTheMainScene) {
         EXPECT_FLOAT_EQ(veil->color.a, 1.0f);
         EXPECT_FLOAT_EQ(music->volume, 0.0f);
         EXPECT_TRUE(Shown(ui->goLoading));
-        for (int i = 0; i < 30 && engine::SceneManager::ActiveSceneIndex() != Config::MAIN_SCENE_ID; ++i) rt.Step();
+        for (int i = 0; i < 30 && engine::SceneManager::ActiveSceneIndex() != Config::MAIN_SCENE_ID; ++i)
+            rt.Step();
         EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), Config::MAIN_SCENE_ID);
         EXPECT_EQ(Manager(), nullptr);
 

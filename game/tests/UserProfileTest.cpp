@@ -375,7 +375,7 @@ TEST_F(UserProfileTest, RegistNewBookCollectsTheStagesNewBooks) {
     EXPECT_FALSE(profile.update_book_status);
 
     Store().DeleteKey("book_status");
-    EXPECT_EQ(profile.RegistNewBook(4), 0);  // all found already
+    EXPECT_EQ(profile.RegistNewBook(4), 0);   // all found already
     EXPECT_EQ(profile.RegistNewBook(99), 0);  // a stage without books
     EXPECT_FALSE(Store().HasKey("book_status"));
 
@@ -405,7 +405,8 @@ TEST_F(UserProfileTest, BookTableTextsAreReadByTheirDigits) {
         Store().SetString("book_status", c.text);
         engine::Log::Capture log;
         profile.load_book_status();
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(profile.user_config.book_ids[i], c.first[i]) << c.name << " " << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(profile.user_config.book_ids[i], c.first[i]) << c.name << " " << i;
         EXPECT_EQ(log.Contains("not digits"), c.logged) << c.name;
         EXPECT_FALSE(log.Contains("ERROR: ")) << c.name;
     }
@@ -456,7 +457,8 @@ TEST_F(UserProfileTest, OnlyAnOpenShelfCanBeSold) {
 
 TEST_F(UserProfileTest, StoreFileLivesInTheDataDirectory) {
     EXPECT_EQ(UserProfile::StoreFile("/tmp/murkhold-data").filename(), "prefs.sqlite3");
-    EXPECT_EQ(UserProfile::StoreFile("/tmp/murkhold-data").parent_path(), engine::DataDirectory("/tmp/murkhold-data"));
+    EXPECT_EQ(UserProfile::StoreFile("/tmp/murkhold-data").parent_path(),
+              engine::DataDirectory("/tmp/murkhold-data"));
 }
 
 }  // namespace

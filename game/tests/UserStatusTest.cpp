@@ -192,9 +192,10 @@ TEST(UserConfig, MenuCopyTakesOnlyVolumeAndLanguage) {
 TEST(UserStatusJson, MissingFieldsKeepTheirInitialValues) {
     UserStatus s;
     std::string error;
-    ASSERT_TRUE(UserStatus::FromJson(" {\n \"step\\u005fcount\" : 57 ,\"girl_void\":[true,false,false,false,false,false,false,true],"
-                                     "\"alternator_table_pos\":-1}\n",
-                                     s, &error))
+    ASSERT_TRUE(UserStatus::FromJson(
+        " {\n \"step\\u005fcount\" : 57 ,\"girl_void\":[true,false,false,false,false,false,false,true],"
+        "\"alternator_table_pos\":-1}\n",
+        s, &error))
         << error;
     UserStatus expected;
     expected.step_count = 57;
@@ -219,12 +220,15 @@ TEST(UserStatusJson, RejectsWhatIsNotTheRecord) {
         {"string for an int", R"({"ev_level":"3"})", "field \"ev_level\" must be an int, not a string"},
         {"int for a bool", R"({"window_open":1})", "field \"window_open\" must be a bool, not a number"},
         {"null for a bool", R"({"window_open":null})", "field \"window_open\" must be a bool, not null"},
-        {"scalar for an array", R"({"set_slot_items":0})", "field \"set_slot_items\" must be an array of ints, not a number"},
+        {"scalar for an array", R"({"set_slot_items":0})",
+         "field \"set_slot_items\" must be an array of ints, not a number"},
         {"array for a scalar", R"({"step_count":[1]})", "field \"step_count\" must be an int, not an array"},
         {"bools in an int array", R"({"set_slot_items":[true,false,true,false]})",
          "field \"set_slot_items\" must be an array of ints, not a bool"},
-        {"short array", R"({"set_slot_items":[1,2,3]})", "field \"set_slot_items\" must have 4 elements, not 3"},
-        {"long array", R"({"set_slot_items":[1,2,3,4,5]})", "field \"set_slot_items\" must have 4 elements, not more"},
+        {"short array", R"({"set_slot_items":[1,2,3]})",
+         "field \"set_slot_items\" must have 4 elements, not 3"},
+        {"long array", R"({"set_slot_items":[1,2,3,4,5]})",
+         "field \"set_slot_items\" must have 4 elements, not more"},
         {"above 32 bits", R"({"step_count":2147483648})", "2147483648, outside the 32-bit range"},
         {"below 32 bits", R"({"step_count":-2147483649})", "-2147483649, outside the 32-bit range"},
         {"huge number", R"({"step_count":99999999999999999999999})", "outside the 32-bit range"},

@@ -43,7 +43,8 @@ TEST_F(UtilDevice, DeviceLanguageDecidesCountryAndStartingLanguage) {
         {engine::SystemLanguage::English, "us", 10, "Application.systemLanguage: English"},
         {engine::SystemLanguage::Other, "us", 10, "Application.systemLanguage: Other"},
         {engine::SystemLanguage::German, "de", 10, "Application.systemLanguage: German"},
-        {engine::SystemLanguage::ChineseTraditional, "cn", 10, "Application.systemLanguage: ChineseTraditional"},
+        {engine::SystemLanguage::ChineseTraditional, "cn", 10,
+         "Application.systemLanguage: ChineseTraditional"},
         {engine::SystemLanguage::Korean, "kr", 10, "Application.systemLanguage: Korean"},
     };
     for (const Case& c : cases) {

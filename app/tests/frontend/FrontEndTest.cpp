@@ -10,7 +10,6 @@
 //   - a runner script that is not a script is refused;
 //   - a window with no display says so.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,7 +40,8 @@ constexpr const char* kStore = "prefs.sqlite3";
 constexpr const char* kPlay = "new-game\ntap OnButtonClose\ntap OnClickDoor\n";
 // A window opened in a sanitizer build: the display libraries SDL loads and
 // unloads again leave allocations the leak checker cannot even name.
-const std::pair<std::string, std::optional<std::string>> kDisplayStackLeaks = {"ASAN_OPTIONS", "detect_leaks=0"};
+const std::pair<std::string, std::optional<std::string>> kDisplayStackLeaks = {"ASAN_OPTIONS",
+                                                                               "detect_leaks=0"};
 
 // The text mode's prompt, at the start of a line, and how many it shows
 // once kPlay is played.
@@ -107,7 +107,9 @@ protected:
         fs::permissions(dir, fs::perms::all);
         return dir;
     }
-    static Ended SaveShow(const fs::path& dir) { return RunToEnd(WithArgs({"save", "show", "--data-dir", dir.string()})); }
+    static Ended SaveShow(const fs::path& dir) {
+        return RunToEnd(WithArgs({"save", "show", "--data-dir", dir.string()}));
+    }
     // What `save show` says of the current game after a way out.
     static void ExpectStoredKitchen(const fs::path& dir) {
         const Ended shown = SaveShow(dir);
@@ -147,16 +149,16 @@ TEST_F(FrontEnd, EveryWayOutStoresTheGame) {
         {"text mode SIGINT", text_mode("", SIGINT), 128 + SIGINT},
     };
 #ifdef MURKHOLD_HAVE_DESKTOP
-    cases.push_back(Case{"the end of an offscreen script",
-                         [](const fs::path& dir) {
-                             std::ofstream(dir.parent_path() / "play.mk") << kPlay;
-                             return RunToEnd(WithArgs({"--offscreen", "--script",
-                                                       (dir.parent_path() / "play.mk").string(), "--screenshot",
-                                                       (dir.parent_path() / "shot.png").string(), "--lang", "en",
-                                                       "--data-dir", dir.string()}))
-                                 .status;
-                         },
-                         0});
+    cases.push_back(Case{
+        "the end of an offscreen script",
+        [](const fs::path& dir) {
+            std::ofstream(dir.parent_path() / "play.mk") << kPlay;
+            return RunToEnd(WithArgs({"--offscreen", "--script", (dir.parent_path() / "play.mk").string(),
+                                      "--screenshot", (dir.parent_path() / "shot.png").string(), "--lang",
+                                      "en", "--data-dir", dir.string()}))
+                .status;
+        },
+        0});
 #endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,7 +178,8 @@ TEST_F(FrontEnd, TheWindowIsQuietAndLeavesOnASignal) {
     launch.env = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}, kDisplayStackLeaks};
     Child window(launch);
     // Up once the title has read the store.
-    for (int waited = 0; Read(dir / "murkhold.log").find("UserProfile.InitialLoad") == std::string::npos; ++waited) {
+    for (int waited = 0; Read(dir / "murkhold.log").find("UserProfile.InitialLoad") == std::string::npos;
+         ++waited) {
         ASSERT_LT(waited, 600) << "the window's game did not start";
         std::this_thread::sleep_for(50ms);
     }
@@ -220,7 +223,8 @@ TEST_F(FrontEnd, AStoreThatCannotBeWrittenFailsTheRunNamingTheKey) {
         return line;
     }();
     const std::map<std::string, std::string> saved = {{"user_status_0", midgame}};
-    std::ofstream(root_ / "continue.mk") << "answer ok\ncontinue\nexpect status.step_count == 57\nback\nanswer yes\n";
+    std::ofstream(root_ / "continue.mk")
+        << "answer ok\ncontinue\nexpect status.step_count == 57\nback\nanswer yes\n";
     std::ofstream(root_ / "play.mk") << "answer ok\n" << kPlay;
     const Case cases[] = {
         {"read-only folder",
@@ -228,7 +232,8 @@ TEST_F(FrontEnd, AStoreThatCannotBeWrittenFailsTheRunNamingTheKey) {
              const fs::path dir = root_ / "ro-folder";
              MakeStore(dir, saved);
              fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+                                      fs::perms::group_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
              return dir;
          },
          true, RLIM_INFINITY, "continue.mk", "did not keep \""},
@@ -236,7 +241,8 @@ TEST_F(FrontEnd, AStoreThatCannotBeWrittenFailsTheRunNamingTheKey) {
          [&] {
              const fs::path dir = PlayerFolder("ro-file");
              MakeStore(dir, saved);
-             fs::permissions(dir / kStore, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             fs::permissions(dir / kStore,
+                             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
              return dir;
          },
          true, RLIM_INFINITY, "continue.mk", "did not keep \""},
@@ -263,13 +269,15 @@ TEST_F(FrontEnd, AStoreThatCannotBeWrittenFailsTheRunNamingTheKey) {
         }
         const fs::path dir = c.folder();
         const std::string stored = fs::is_directory(dir) ? Read(dir / kStore) : "";
-        Launch run = WithArgs({"run", (root_ / c.script).string(), "--lang", "en", "--data-dir", dir.string()});
+        Launch run =
+            WithArgs({"run", (root_ / c.script).string(), "--lang", "en", "--data-dir", dir.string()});
         run.as_player = c.as_player;
         run.file_size_limit = c.file_size_limit;
         const Ended ended = RunToEnd(run);
         EXPECT_EQ(ended.status, 1) << ended.out << ended.err;
         EXPECT_NE(ended.err.find(c.says), std::string::npos) << ended.err;
-        EXPECT_NE(ended.err.find("Progress cannot be saved in " + dir.string()), std::string::npos) << ended.err;
+        EXPECT_NE(ended.err.find("Progress cannot be saved in " + dir.string()), std::string::npos)
+            << ended.err;
         // The failure is the store's, not a Continue that was not offered.
         EXPECT_EQ(ended.err.find("did not show its buttons"), std::string::npos) << ended.err;
         if (fs::is_directory(dir)) {
@@ -278,7 +286,8 @@ TEST_F(FrontEnd, AStoreThatCannotBeWrittenFailsTheRunNamingTheKey) {
         }
     }
     if (!not_played.empty())
-        GTEST_SKIP() << "as root, with the game where nobody else may run it, these cases need a player:" << not_played;
+        GTEST_SKIP() << "as root, with the game where nobody else may run it, these cases need a player:"
+                     << not_played;
 }
 
 // ---- one game per data folder -------------------------------------------------
@@ -309,8 +318,9 @@ TEST_F(FrontEnd, ASecondGameOnTheSameFolderIsRefusedAndTouchesNothing) {
         SCOPED_TRACE(second.args[0]);
         const Ended refused = RunToEnd(second);
         EXPECT_EQ(refused.status, 1);
-        EXPECT_NE((refused.out + refused.err).find("another game is running with the data folder " + dir.string()),
-                  std::string::npos)
+        EXPECT_NE(
+            (refused.out + refused.err).find("another game is running with the data folder " + dir.string()),
+            std::string::npos)
             << refused.out << refused.err;
     }
     EXPECT_EQ(Snapshot(dir), before);
@@ -323,7 +333,8 @@ TEST_F(FrontEnd, ASecondGameOnTheSameFolderIsRefusedAndTouchesNothing) {
 TEST_F(FrontEnd, ASavedGameThatDoesNotDecodeIsKeptAsideAndListed) {
     const fs::path dir = root_ / "damaged-record";
     MakeStore(dir, {{"user_status_0", "AAEAAAD/////this is no longer a saved game"}});
-    std::ofstream(root_ / "play.mk") << "frames 2\nexpect windows == \"notice\"\nanswer ok\n" << kPlay << "back\nanswer yes\n";
+    std::ofstream(root_ / "play.mk") << "frames 2\nexpect windows == \"notice\"\nanswer ok\n"
+                                     << kPlay << "back\nanswer yes\n";
     const Ended played =
         RunToEnd(WithArgs({"run", (root_ / "play.mk").string(), "--lang", "en", "--data-dir", dir.string()}));
     EXPECT_EQ(played.status, 0) << played.err;
@@ -348,8 +359,9 @@ TEST_F(FrontEnd, SaveShowChangesNothing) {
         int status;
         const char* says;
     } cases[] = {
-        {"a sound store", good, 0, "kept aside (user_status_1.damaged-1): 3 characters that do not decode\n"
-                                   "kept aside (file prefs.sqlite3.damaged-1): a damaged store of 19 bytes"},
+        {"a sound store", good, 0,
+         "kept aside (user_status_1.damaged-1): 3 characters that do not decode\n"
+         "kept aside (file prefs.sqlite3.damaged-1): a damaged store of 19 bytes"},
         {"a damaged store", damaged, 1, "file is not a database"},
         {"no store", root_ / "none", 1, "no store at"},
     };
@@ -397,7 +409,8 @@ TEST_F(FrontEnd, ARunnerScriptThatIsNotAScriptIsRefused) {
         {"an endless device", "/dev/zero", "not a regular file"},
         {"a folder", root_, "not a regular file"},
         {"a missing file", root_ / "absent.mk", "no such file"},
-        {"a line longer than a command", root_ / "long-line.mk", "long-line.mk:2: the line is longer than 4096 bytes"},
+        {"a line longer than a command", root_ / "long-line.mk",
+         "long-line.mk:2: the line is longer than 4096 bytes"},
         {"a script of megabytes", root_ / "huge.mk", "larger than 4 MiB"},
     };
     for (const auto& c : cases) {

@@ -23,8 +23,10 @@ constexpr uid_t kNobody = 65534;
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
     for (const auto& [name, value] : launch.env) {
-        if (value) setenv(name.c_str(), value->c_str(), 1);
-        else unsetenv(name.c_str());
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
     }
     if (launch.as_player && geteuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
@@ -105,7 +107,8 @@ bool Child::WaitForOutput(const std::string& text, int count, std::chrono::milli
     const auto until = std::chrono::steady_clock::now() + timeout;
     auto seen = [&] {
         int n = 0;
-        for (size_t at = ended_.out.find(text); at != std::string::npos; at = ended_.out.find(text, at + 1)) ++n;
+        for (size_t at = ended_.out.find(text); at != std::string::npos; at = ended_.out.find(text, at + 1))
+            ++n;
         return n >= count;
     };
     while (!seen()) {

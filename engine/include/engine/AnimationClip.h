@@ -15,12 +15,12 @@ namespace engine {
 enum class AnimatedProperty {
     PositionX,  // local position
     PositionY,
-    Rotation,   // local rotation z, degrees
-    ScaleX,     // local scale
+    Rotation,  // local rotation z, degrees
+    ScaleX,    // local scale
     ScaleY,
-    Alpha,      // alpha of the colour of the sprite renderer, image or text
-    Color,      // the whole colour, rgba
-    Active,     // the object's own active flag; stepped, never blended
+    Alpha,   // alpha of the colour of the sprite renderer, image or text
+    Color,   // the whole colour, rgba
+    Active,  // the object's own active flag; stepped, never blended
 };
 
 // Up to four channels: a single number in [0], a colour in [0..3], the active
@@ -44,7 +44,9 @@ struct AnimationCurve {
     // The value at clip time t: linear between keys (stepped for Active), the
     // first key's value before it and the last key's value after it.
     AnimationSample Evaluate(float t) const;
-    bool NeedsColour() const { return property == AnimatedProperty::Alpha || property == AnimatedProperty::Color; }
+    bool NeedsColour() const {
+        return property == AnimatedProperty::Alpha || property == AnimatedProperty::Color;
+    }
 };
 
 // An event fires once each time play passes its time. In a looping clip an
@@ -67,7 +69,8 @@ public:
 
     // Reads a clip from its map in a controller file. Problems are appended to
     // `errors` as "file: path: message"; returns false if there were any.
-    static bool Parse(const Value& v, const std::string& name, AnimationClip& out, std::vector<std::string>& errors);
+    static bool Parse(const Value& v, const std::string& name, AnimationClip& out,
+                      std::vector<std::string>& errors);
     static const char* PropertyName(AnimatedProperty p);
 };
 

@@ -100,8 +100,8 @@ private:
     // a handler interrupted the advance between events at one time.
     int fired_at_norm_ = 0;
     bool exit_fresh_ = true;
-    double exit_checked_ = 0;   // normalised time exit times were last tested at
-    uint64_t generation_ = 0;   // bumps on every state entry
+    double exit_checked_ = 0;  // normalised time exit times were last tested at
+    uint64_t generation_ = 0;  // bumps on every state entry
     bool param_changed_ = false;
     std::vector<Binding> bindings_;
 };

@@ -10,8 +10,8 @@
 namespace engine {
 
 struct ClipSamples {
-    int rate = 22050;   // frames per second
-    int channels = 1;   // 1 or 2
+    int rate = 22050;  // frames per second
+    int channels = 1;  // 1 or 2
     std::vector<float> data;
     // Frames the clip sounds for when played once; `data` repeats to fill
     // them. A looping voice wraps at this point, so it must be a multiple of

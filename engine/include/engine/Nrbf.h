@@ -97,9 +97,11 @@ public:
     // declaration order; their storage must lie inside a T.
     template <class T>
     static NrbfClass For(std::string class_name, std::string library_name, std::vector<NrbfMember> members) {
-        static_assert(std::is_standard_layout_v<T> && std::is_trivially_copyable_v<T>,
-                      "members are found by offset: the class must be standard-layout and trivially copyable");
-        return NrbfClass(typeid(T), sizeof(T), std::move(class_name), std::move(library_name), std::move(members));
+        static_assert(
+            std::is_standard_layout_v<T> && std::is_trivially_copyable_v<T>,
+            "members are found by offset: the class must be standard-layout and trivially copyable");
+        return NrbfClass(typeid(T), sizeof(T), std::move(class_name), std::move(library_name),
+                         std::move(members));
     }
 
     NrbfClass(NrbfClass&&) = default;

@@ -67,17 +67,19 @@ Component* ReadComponentRef(const Value& v, const std::function<Component*(Scene
                             const char* type_name, BindContext& ctx);
 
 template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_same_v<T, int> || std::is_same_v<T, float> ||
-                                      std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
-                                      std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
-                                      std::is_same_v<T, Color> || std::is_same_v<T, SpriteRef> ||
-                                      std::is_same_v<T, TemplateRef> || std::is_same_v<T, MethodArg>>> {
+struct FieldCodec<
+    T, std::enable_if_t<std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
+                        std::is_same_v<T, std::string> || std::is_same_v<T, Vec2> ||
+                        std::is_same_v<T, Vec3> || std::is_same_v<T, Color> || std::is_same_v<T, SpriteRef> ||
+                        std::is_same_v<T, TemplateRef> || std::is_same_v<T, MethodArg>>> {
     static bool Read(const Value& v, T& out, BindContext& ctx) { return ReadScalar(v, out, ctx); }
 };
 
 template <>
 struct FieldCodec<Ref<SceneObject>> {
-    static bool Read(const Value& v, Ref<SceneObject>& out, BindContext& ctx) { return ReadObjectRef(v, out, ctx); }
+    static bool Read(const Value& v, Ref<SceneObject>& out, BindContext& ctx) {
+        return ReadObjectRef(v, out, ctx);
+    }
 };
 
 template <class T>
@@ -179,7 +181,8 @@ public:
 
     template <class C>
     void method(const char* name, void (C::*fn)()) {
-        info_.methods[name] = MethodInfo{[fn](Component& c, const MethodArg&) { (static_cast<C&>(c).*fn)(); }, 0};
+        info_.methods[name] =
+            MethodInfo{[fn](Component& c, const MethodArg&) { (static_cast<C&>(c).*fn)(); }, 0};
     }
     template <class C, class A>
     void method(const char* name, void (C::*fn)(A)) {
@@ -192,7 +195,8 @@ public:
                              : std::is_same_v<Plain, std::string> ? 3
                                                                   : 4;
         info_.methods[name] = MethodInfo{
-            [fn](Component& c, const MethodArg& arg) { (static_cast<C&>(c).*fn)(std::get<Plain>(arg)); }, kind};
+            [fn](Component& c, const MethodArg& arg) { (static_cast<C&>(c).*fn)(std::get<Plain>(arg)); },
+            kind};
     }
 
 private:

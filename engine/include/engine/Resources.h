@@ -34,14 +34,14 @@ namespace engine {
 // file it is drawn from. A sprite without a file is drawn as a placeholder: a
 // shape of its size in its colour, with its label.
 struct Sprite {
-    std::string name;       // resource path without extension
+    std::string name;  // resource path without extension
     Vec2 pixel_size{32, 32};
     float pixels_per_unit = 100.0f;
     Vec2 pivot{0.5f, 0.5f};
-    Color color{1, 1, 1, 1};  // placeholder colour
-    std::string label;        // placeholder caption
-    std::filesystem::path file;  // picture file, empty when none
-    std::vector<uint8_t> pixels; // RGBA8, row-major, when generated in code
+    Color color{1, 1, 1, 1};      // placeholder colour
+    std::string label;            // placeholder caption
+    std::filesystem::path file;   // picture file, empty when none
+    std::vector<uint8_t> pixels;  // RGBA8, row-major, when generated in code
     // A cut of another sprite's picture: the pixel_size pixels of `source`
     // whose bottom-left corner lies at source_origin (in pixels from the
     // bottom-left corner of source's picture). Null for a sprite drawn from

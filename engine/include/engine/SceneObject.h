@@ -175,7 +175,7 @@ T* FindObjectOfType() {
 
 template <class T>
 bool FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>>::Read(const Value& v, Ref<T>& out,
-                                                                                  BindContext& ctx) {
+                                                                                 BindContext& ctx) {
     Component* c = ReadComponentRef(
         v, [](SceneObject& o) -> Component* { return o.GetComponent<T>(); }, typeid(T).name(), ctx);
     out = Ref<T>(static_cast<T*>(c));

@@ -38,8 +38,8 @@ namespace engine {
 
 class Template {
 public:
-    std::string path;   // resource path without extension
-    Value root;         // the parsed file
+    std::string path;  // resource path without extension
+    Value root;        // the parsed file
 
     // The template at a resource path ("murkhold/stages/032_Rooftop_3_ex"),
     // parsed once and cached; null (errors logged) when missing or malformed.

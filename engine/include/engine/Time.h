@@ -11,7 +11,7 @@ public:
     static float deltaTime();          // this frame, scaled
     static float unscaledDeltaTime();  // this frame, real
     static float fixedDeltaTime() { return kFixedDeltaTime; }
-    static double time();              // game time since the runtime started
+    static double time();  // game time since the runtime started
     static double unscaledTime();
     static double realtimeSinceStartup();
     static float timeScale();

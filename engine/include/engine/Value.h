@@ -23,10 +23,10 @@ public:
     Value& operator=(Value&&) noexcept;
 
     Kind kind = Kind::Null;
-    std::string scalar;                    // text of a scalar
-    std::vector<Value> list;               // items of a list
+    std::string scalar;                              // text of a scalar
+    std::vector<Value> list;                         // items of a list
     std::vector<std::pair<std::string, Value>> map;  // entries of a map, in file order
-    std::string where;                     // file and path, for messages
+    std::string where;                               // file and path, for messages
 
     bool IsNull() const { return kind == Kind::Null; }
     bool IsScalar() const { return kind == Kind::Scalar; }

@@ -5,14 +5,30 @@
 
 namespace Quenmark::Murkhold {
 
-void AudioEvent::WoodDoor_open() { AnySound(SoundId::WOOD_DOOR_OPEN); }
-void AudioEvent::WoodDoor_lock() { AnySound(SoundId::WOOD_DOOR_LOCK); }
-void AudioEvent::Capsule_ev() { AnySound(SoundId::CAPSULE_LIFT); }
-void AudioEvent::Capsule_ev_lever() { AnySound(SoundId::LEVER_PULL); }
-void AudioEvent::zombie_capsule_lever() { AnySound(SoundId::ZOMBIE_CAPSULE_LEVER); }
-void AudioEvent::sensei_laughing() { AnySound(SoundId::SENSEI_LAUGHING); }
-void AudioEvent::sensei_laughing_x3() { AnySound(SoundId::SENSEI_LAUGHING_X3); }
-void AudioEvent::telepod_shaft() { AnySound(SoundId::TELEPOD_SHAFT); }
+void AudioEvent::WoodDoor_open() {
+    AnySound(SoundId::WOOD_DOOR_OPEN);
+}
+void AudioEvent::WoodDoor_lock() {
+    AnySound(SoundId::WOOD_DOOR_LOCK);
+}
+void AudioEvent::Capsule_ev() {
+    AnySound(SoundId::CAPSULE_LIFT);
+}
+void AudioEvent::Capsule_ev_lever() {
+    AnySound(SoundId::LEVER_PULL);
+}
+void AudioEvent::zombie_capsule_lever() {
+    AnySound(SoundId::ZOMBIE_CAPSULE_LEVER);
+}
+void AudioEvent::sensei_laughing() {
+    AnySound(SoundId::SENSEI_LAUGHING);
+}
+void AudioEvent::sensei_laughing_x3() {
+    AnySound(SoundId::SENSEI_LAUGHING_X3);
+}
+void AudioEvent::telepod_shaft() {
+    AnySound(SoundId::TELEPOD_SHAFT);
+}
 
 void AudioEvent::AnySound(int nClip) {
     if (AudioManager* audio = AudioManager::Instance.get()) audio->PlaySound(nClip, nullptr);

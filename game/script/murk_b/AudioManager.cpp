@@ -24,7 +24,8 @@ constexpr float PENDULUM_THUD_AFTER = 0.2f;
 void AudioManager::Awake() {
     Instance = this;
     audio_source = gameObject().GetComponent<engine::AudioSource>();
-    if (!audio_source) engine::Log::Error("AudioManager on '" + gameObject().Path() + "' has no audio source");
+    if (!audio_source)
+        engine::Log::Error("AudioManager on '" + gameObject().Path() + "' has no audio source");
 }
 
 void AudioManager::OnDestroy() {
@@ -77,7 +78,8 @@ engine::Routine AudioManager::FadeSoundSequence(float fade_time) {
     const float start_volume = audio_source ? audio_source->volume : 0.0f;
     while (audio_source && audio_source->volume > 0) {
         // A fade of no time empties the volume in one pass.
-        audio_source->volume -= fade_time > 0 ? start_volume * engine::Time::deltaTime() / fade_time : start_volume;
+        audio_source->volume -=
+            fade_time > 0 ? start_volume * engine::Time::deltaTime() / fade_time : start_volume;
         co_await engine::NextFrame{};
     }
     if (audio_source) audio_source->Stop();
@@ -116,15 +118,17 @@ void AudioManager::Validate(engine::BindContext& ctx) {
     if (!self.GetComponent<engine::AudioSource>())
         ctx.Error(at, "AudioManager on '" + self.name + "' needs an AudioSource beside it");
     if (static_cast<int>(acAudio.size()) <= SoundId::MAX_ID)
-        ctx.Error(at, "AudioManager.acAudio needs an entry for every sound id up to " + std::to_string(SoundId::MAX_ID));
+        ctx.Error(at, "AudioManager.acAudio needs an entry for every sound id up to " +
+                          std::to_string(SoundId::MAX_ID));
     if (static_cast<int>(acMusic.size()) <= MusicId::MAX_ID)
-        ctx.Error(at, "AudioManager.acMusic needs an entry for every music id up to " + std::to_string(MusicId::MAX_ID));
+        ctx.Error(at, "AudioManager.acMusic needs an entry for every music id up to " +
+                          std::to_string(MusicId::MAX_ID));
     const std::pair<const char*, const engine::Ref<AudioLoop>*> loops[] = {
-        {"scLoop_buzzsaw", &scLoop_buzzsaw},         {"scLoop_alternator", &scLoop_alternator},
-        {"scLoop_winch", &scLoop_winch},             {"scLoop_blood", &scLoop_blood},
-        {"scLoop_flybugs", &scLoop_flybugs},         {"scLoop_bloodsplash", &scLoop_bloodsplash},
-        {"scLoop_handclap", &scLoop_handclap},       {"scLoop_filmnoise", &scLoop_filmnoise},
-        {"scLoop_lullaby", &scLoop_lullaby},         {"scLoop_bloodrain", &scLoop_bloodrain},
+        {"scLoop_buzzsaw", &scLoop_buzzsaw},   {"scLoop_alternator", &scLoop_alternator},
+        {"scLoop_winch", &scLoop_winch},       {"scLoop_blood", &scLoop_blood},
+        {"scLoop_flybugs", &scLoop_flybugs},   {"scLoop_bloodsplash", &scLoop_bloodsplash},
+        {"scLoop_handclap", &scLoop_handclap}, {"scLoop_filmnoise", &scLoop_filmnoise},
+        {"scLoop_lullaby", &scLoop_lullaby},   {"scLoop_bloodrain", &scLoop_bloodrain},
         {"scLoop_mugen", &scLoop_mugen},
     };
     for (const auto& [name, loop] : loops)

@@ -13,7 +13,9 @@
 
 namespace Quenmark::Murkhold {
 
-void ItemController::Awake() { Init(); }
+void ItemController::Awake() {
+    Init();
+}
 
 void ItemController::Init() {
     if (Progress().IsAcquisitionItem(item_id)) Hide();
@@ -24,8 +26,8 @@ void ItemController::ClickItem() {
     InventoryController* inventory = InventoryController::Instance.get();
     if (!ui || !inventory) return;
     if (inventory->GetEmptySlot() == -1) {
-        ui->ShowItemFullInfoDialog(
-            SystemLang::Instance().GetSystemText("dialog_itemfull", UserProfile::Instance().GetLanguageCode()));
+        ui->ShowItemFullInfoDialog(SystemLang::Instance().GetSystemText(
+            "dialog_itemfull", UserProfile::Instance().GetLanguageCode()));
         return;
     }
     // The answer may come after the stage has gone; a pickup that went with
@@ -41,13 +43,19 @@ void ItemController::ClickItem() {
         });
 }
 
-void ItemController::OnAcquire() { Remove(); }
+void ItemController::OnAcquire() {
+    Remove();
+}
 
 void ItemController::OnCancel() {}
 
-void ItemController::Hide() { gameObject().SetActive(false); }
+void ItemController::Hide() {
+    gameObject().SetActive(false);
+}
 
-void ItemController::Remove() { engine::Destroy(&gameObject()); }
+void ItemController::Remove() {
+    engine::Destroy(&gameObject());
+}
 
 void ItemController::CallOn(engine::SceneObject* target, const char* method) {
     if (!target) return;
@@ -72,8 +80,8 @@ void ItemController::Validate(engine::BindContext& ctx) {
     if (item_id > 0 && item_id < Item::MAX_ITEM) return;
     engine::Value at;
     at.where = ctx.Self().Path() + ": item_id";
-    ctx.Error(at, "item_id " + std::to_string(item_id) + " is no item id (1 to " + std::to_string(Item::MAX_ITEM - 1) +
-                      ")");
+    ctx.Error(at, "item_id " + std::to_string(item_id) + " is no item id (1 to " +
+                      std::to_string(Item::MAX_ITEM - 1) + ")");
 }
 
 void ItemController::Reflect(engine::Binder& b) {

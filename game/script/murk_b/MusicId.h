@@ -7,8 +7,8 @@ namespace Quenmark::Murkhold {
 
 class MusicId {
 public:
-    static constexpr int CREDITS = 0;      // the credits rolls A and B
-    static constexpr int SPIT_OUT = 1;     // the chapel's spit-out scene, carried into stage 81
+    static constexpr int CREDITS = 0;   // the credits rolls A and B
+    static constexpr int SPIT_OUT = 1;  // the chapel's spit-out scene, carried into stage 81
     static constexpr int SNOW_END = 2;
     static constexpr int KAKO_BRIDGE = 3;
     static constexpr int DINNER_BATTLE = 4;

@@ -11,9 +11,13 @@
 namespace Quenmark::Murkhold {
 namespace {
 
-engine::KeyValueStore& Store() { return engine::Prefs::Store(); }
+engine::KeyValueStore& Store() {
+    return engine::Prefs::Store();
+}
 
-std::string StatusKey(int slot) { return "user_status_" + std::to_string(slot); }
+std::string StatusKey(int slot) {
+    return "user_status_" + std::to_string(slot);
+}
 
 // The stream of one record between serializer and Base64: reused, so that a
 // save or a snapshot allocates nothing but its text.
@@ -89,7 +93,9 @@ void UserProfile::InitParam() {
     DeleteQuickSave();
 }
 
-void UserProfile::reset() { user_status = UserStatus(); }
+void UserProfile::reset() {
+    user_status = UserStatus();
+}
 
 const UserStatus& UserProfile::GetUserStatus(int nNum) const {
     if (nNum < 0 || nNum >= Config::SAVE_SLOT_COUNT) {
@@ -157,7 +163,9 @@ UserStatus UserProfile::DecodeUserStatus(std::string_view str_data) {
     return status;
 }
 
-void UserProfile::load_current() { user_status = load_status(0); }
+void UserProfile::load_current() {
+    user_status = load_status(0);
+}
 
 void UserProfile::SaveCurrentStatus() {
     if (user_status.step_count > 0 && !is_disable_save) {
@@ -199,7 +207,9 @@ void UserProfile::QuickLoad() {
     engine::SceneManager::LoadScene(Config::MAIN_SCENE_ID);
 }
 
-void UserProfile::DeleteQuickSave() { list_quick_status.clear(); }
+void UserProfile::DeleteQuickSave() {
+    list_quick_status.clear();
+}
 
 // --- Settings ----------------------------------------------------------------
 
@@ -207,7 +217,9 @@ void UserProfile::load_config() {
     // A volume outside the scale can only come from a damaged store; it would
     // drive the listener above full volume.
     const int volume = Store().GetInt("master_volume", UserConfig::MAX_MASTER_VOLUME);
-    user_config.master_volume = volume < 0 ? 0 : volume > UserConfig::MAX_MASTER_VOLUME ? UserConfig::MAX_MASTER_VOLUME : volume;
+    user_config.master_volume = volume < 0                               ? 0
+                                : volume > UserConfig::MAX_MASTER_VOLUME ? UserConfig::MAX_MASTER_VOLUME
+                                                                         : volume;
     user_config.language_code = Store().GetInt("language_code", Util::GetValidLanguageID());
     user_config.release_ex_library = Store().GetInt("release_ex_library", 0);
     for (int i = 0; i < Config::NUMBER_OF_ENDING; ++i) {
@@ -226,9 +238,13 @@ float UserProfile::GetMasterVolumeReal() const {
     return static_cast<float>(user_config.master_volume) / static_cast<float>(UserConfig::MAX_MASTER_VOLUME);
 }
 
-void UserProfile::SetLanguageCode(int lang) { user_config.language_code = lang; }
+void UserProfile::SetLanguageCode(int lang) {
+    user_config.language_code = lang;
+}
 
-std::string UserProfile::GetLanguageCode() const { return Util::GetLanguageCode(user_config.language_code); }
+std::string UserProfile::GetLanguageCode() const {
+    return Util::GetLanguageCode(user_config.language_code);
+}
 
 // --- Endings and the extra library ------------------------------------------
 
@@ -281,7 +297,9 @@ void UserProfile::save_book_status() {
     update_book_status = false;
 }
 
-void UserProfile::load_book_status() { LoadDigits("book_status", user_config.book_ids); }
+void UserProfile::load_book_status() {
+    LoadDigits("book_status", user_config.book_ids);
+}
 
 bool UserProfile::SetBookUnlocked(int book_id) {
     if (book_id <= 0 || book_id >= Config::NUMBER_OF_BOOK) return false;
@@ -292,7 +310,8 @@ bool UserProfile::SetBookUnlocked(int book_id) {
 }
 
 int UserProfile::RegistNewBook(int stage_id) {
-    const auto related = BookData::Instance().GetRelatedID(stage_id, [this](int id) { return GetBookStatus(id); });
+    const auto related =
+        BookData::Instance().GetRelatedID(stage_id, [this](int id) { return GetBookStatus(id); });
     int count = 0;
     for (int id : related) {
         if (id >= 1 && id < Config::NUMBER_OF_BOOK && user_config.book_ids[id] == Config::BOOK_NONE) {
@@ -344,8 +363,12 @@ int UserProfile::GetShelfStatus(int shelf_id) const {
     return user_config.extra_shelf_status[shelf_id];
 }
 
-void UserProfile::save_extra_shelf_status() { SaveDigits("extra_shelf_status", user_config.extra_shelf_status); }
+void UserProfile::save_extra_shelf_status() {
+    SaveDigits("extra_shelf_status", user_config.extra_shelf_status);
+}
 
-void UserProfile::load_extra_shelf_status() { LoadDigits("extra_shelf_status", user_config.extra_shelf_status); }
+void UserProfile::load_extra_shelf_status() {
+    LoadDigits("extra_shelf_status", user_config.extra_shelf_status);
+}
 
 }  // namespace Quenmark::Murkhold

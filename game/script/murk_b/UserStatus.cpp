@@ -104,7 +104,8 @@ engine::NrbfClass MakeSerialClass() {
         MURK_FIELD(cson_grow_up_human),
         MURK_FIELD(telepod_malfunction),
     };
-    return engine::NrbfClass::For<UserStatus>(UserStatus::CLASS_NAME, UserStatus::LIBRARY_NAME, std::move(members));
+    return engine::NrbfClass::For<UserStatus>(UserStatus::CLASS_NAME, UserStatus::LIBRARY_NAME,
+                                              std::move(members));
 }
 
 #undef MURK_FIELD
@@ -168,7 +169,8 @@ private:
     char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
     bool AtEnd() const { return pos_ >= text_.size(); }
     void SkipSpace() {
-        while (!AtEnd() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r')) {
+        while (!AtEnd() &&
+               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r')) {
             ++pos_;
         }
     }
@@ -208,10 +210,14 @@ private:
         for (int i = 0; i < 4; ++i, ++pos_) {
             const char c = Peek();
             int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else return SyntaxError("bad \\u escape");
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else
+                return SyntaxError("bad \\u escape");
             v = v * 16 + static_cast<std::uint32_t>(d);
         }
         return true;
@@ -231,21 +237,39 @@ private:
             if (AtEnd()) return SyntaxError("unterminated string");
             const char e = text_[pos_++];
             switch (e) {
-                case '"': key += '"'; break;
-                case '\\': key += '\\'; break;
-                case '/': key += '/'; break;
-                case 'b': key += '\b'; break;
-                case 'f': key += '\f'; break;
-                case 'n': key += '\n'; break;
-                case 'r': key += '\r'; break;
-                case 't': key += '\t'; break;
+                case '"':
+                    key += '"';
+                    break;
+                case '\\':
+                    key += '\\';
+                    break;
+                case '/':
+                    key += '/';
+                    break;
+                case 'b':
+                    key += '\b';
+                    break;
+                case 'f':
+                    key += '\f';
+                    break;
+                case 'n':
+                    key += '\n';
+                    break;
+                case 'r':
+                    key += '\r';
+                    break;
+                case 't':
+                    key += '\t';
+                    break;
                 case 'u': {
                     std::uint32_t cp;
                     if (!Hex4(cp)) return false;
-                    if (cp >= 0xdc00 && cp <= 0xdfff) return SyntaxError("lone low surrogate in a \\u escape");
+                    if (cp >= 0xdc00 && cp <= 0xdfff)
+                        return SyntaxError("lone low surrogate in a \\u escape");
                     if (cp >= 0xd800 && cp <= 0xdbff) {
                         std::uint32_t low;
-                        if (Peek() != '\\' || (++pos_, Peek() != 'u')) return SyntaxError("lone high surrogate");
+                        if (Peek() != '\\' || (++pos_, Peek() != 'u'))
+                            return SyntaxError("lone high surrogate");
                         ++pos_;
                         if (!Hex4(low)) return false;
                         if (low < 0xdc00 || low > 0xdfff) return SyntaxError("lone high surrogate");
@@ -254,7 +278,8 @@ private:
                     AppendUtf8(key, cp);
                     break;
                 }
-                default: return SyntaxError("bad escape in a string");
+                default:
+                    return SyntaxError("bad escape in a string");
             }
         }
     }
@@ -262,13 +287,19 @@ private:
     // What a value starting here is, for messages about the wrong type.
     const char* KindHere() const {
         switch (Peek()) {
-            case '"': return "a string";
-            case '{': return "an object";
-            case '[': return "an array";
+            case '"':
+                return "a string";
+            case '{':
+                return "an object";
+            case '[':
+                return "an array";
             case 't':
-            case 'f': return "a bool";
-            case 'n': return "null";
-            default: return (Peek() == '-' || (Peek() >= '0' && Peek() <= '9')) ? "a number" : nullptr;
+            case 'f':
+                return "a bool";
+            case 'n':
+                return "null";
+            default:
+                return (Peek() == '-' || (Peek() >= '0' && Peek() <= '9')) ? "a number" : nullptr;
         }
     }
 
@@ -280,7 +311,8 @@ private:
 
     bool Int(const engine::NrbfMember& m, int& out) {
         const std::size_t start = pos_;
-        if (Peek() != '-' && !(Peek() >= '0' && Peek() <= '9')) return WrongType(m, m.IsArray() ? "an array of ints" : "an int");
+        if (Peek() != '-' && !(Peek() >= '0' && Peek() <= '9'))
+            return WrongType(m, m.IsArray() ? "an array of ints" : "an int");
         if (Peek() == '-') ++pos_;
         if (!(Peek() >= '0' && Peek() <= '9')) return SyntaxError("bad number");
         if (Peek() == '0' && pos_ + 1 < text_.size() && text_[pos_ + 1] >= '0' && text_[pos_ + 1] <= '9') {
@@ -323,11 +355,16 @@ private:
 
     bool Value(const engine::NrbfMember& m) {
         switch (m.kind) {
-            case engine::NrbfKind::Int32: return Int(m, *IntsOf(out_, m));
-            case engine::NrbfKind::Boolean: return Bool(m, *BoolsOf(out_, m));
-            default: break;
+            case engine::NrbfKind::Int32:
+                return Int(m, *IntsOf(out_, m));
+            case engine::NrbfKind::Boolean:
+                return Bool(m, *BoolsOf(out_, m));
+            default:
+                break;
         }
-        if (Peek() != '[') return WrongType(m, m.kind == engine::NrbfKind::Int32Array ? "an array of ints" : "an array of bools");
+        if (Peek() != '[')
+            return WrongType(
+                m, m.kind == engine::NrbfKind::Int32Array ? "an array of ints" : "an array of bools");
         ++pos_;
         SkipSpace();
         int count = 0;
@@ -337,7 +374,8 @@ private:
             for (;;) {
                 SkipSpace();
                 if (count >= m.length) {
-                    return Fail("field \"" + m.name + "\" must have " + std::to_string(m.length) + " elements, not more");
+                    return Fail("field \"" + m.name + "\" must have " + std::to_string(m.length) +
+                                " elements, not more");
                 }
                 if (m.kind == engine::NrbfKind::Int32Array) {
                     if (!Int(m, IntsOf(out_, m)[count])) return false;
@@ -411,9 +449,13 @@ void UserStatus::SetRecoverItemSlot() const {
     }
 }
 
-void UserStatus::SetInventoryLink(InventoryLink link) { Inventory() = std::move(link); }
+void UserStatus::SetInventoryLink(InventoryLink link) {
+    Inventory() = std::move(link);
+}
 
-void UserStatus::ClearInventoryLink() { Inventory() = InventoryLink{}; }
+void UserStatus::ClearInventoryLink() {
+    Inventory() = InventoryLink{};
+}
 
 const engine::NrbfClass& UserStatus::SerialClass() {
     static const engine::NrbfClass cls = MakeSerialClass();

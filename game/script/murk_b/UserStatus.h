@@ -28,7 +28,8 @@ public:
     static constexpr const char* CLASS_NAME = "Quenmark.Murkhold.UserStatus";
     // The library every saved record names. Readers accept any name, so saves
     // of other builds load; this one is what the game writes.
-    static constexpr const char* LIBRARY_NAME = "Murkhold, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr const char* LIBRARY_NAME =
+        "Murkhold, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
     // Item status per item id: 0 not held (never picked up, or given back so
     // its pickup appears again), 1 in the inventory, 2 used up.
@@ -159,7 +160,7 @@ public:
     // touch nothing.
     struct InventoryLink {
         std::function<std::array<int, ITEM_SLOT_COUNT>()> slot_items;  // item id per slot, 0 = empty
-        std::function<void(int item_id)> acquire;                       // InventoryController::Acquire
+        std::function<void(int item_id)> acquire;                      // InventoryController::Acquire
     };
     static void SetInventoryLink(InventoryLink link);
     static void ClearInventoryLink();

@@ -71,7 +71,8 @@ void TitleController::WalkGirls() {
 void TitleController::RotateGear() {
     const int turn = engine::Random::Range(GEAR_MIN_TURN, GEAR_MAX_TURN);
     if (goSaw) {
-        engine::Tweens::LocalRotate(goSaw, static_cast<float>(-turn), GEAR_TURN_TIME, engine::RotateMode::Full)
+        engine::Tweens::LocalRotate(goSaw, static_cast<float>(-turn), GEAR_TURN_TIME,
+                                    engine::RotateMode::Full)
             .SetRelative();
     }
     if (psBlood) psBlood->Play();
@@ -92,7 +93,8 @@ void TitleController::OnClickSenseiHead() {
 void TitleController::Validate(engine::BindContext& ctx) {
     engine::Value at;
     at.where = ctx.Self().name;
-    if (!goFade || !goFade->GetComponent<engine::Image>()) ctx.Error(at, "TitleController needs goFade with an Image");
+    if (!goFade || !goFade->GetComponent<engine::Image>())
+        ctx.Error(at, "TitleController needs goFade with an Image");
     if (!goTitleUI) ctx.Error(at, "TitleController needs goTitleUI");
     for (size_t i = 0; i < goGirls.size(); ++i)
         if (!goGirls[i]) ctx.Error(at, "TitleController needs goGirls[" + std::to_string(i) + "]");

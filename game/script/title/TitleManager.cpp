@@ -106,7 +106,8 @@ void TitleManager::Validate(engine::BindContext& ctx) {
     } else if (!goCaution->GetComponent<engine::CanvasGroup>()) {
         ctx.Error(at, "TitleManager.goCaution needs a CanvasGroup to fade");
     }
-    if (!goTitleRegion[0] || !goTitleRegion[1]) ctx.Error(at, "TitleManager needs both entries of goTitleRegion");
+    if (!goTitleRegion[0] || !goTitleRegion[1])
+        ctx.Error(at, "TitleManager needs both entries of goTitleRegion");
     if (!imgCaution) ctx.Error(at, "TitleManager needs imgCaution");
 }
 

@@ -33,7 +33,8 @@ void TitleUI::Start() {
     UserProfile& profile = UserProfile::Instance();
     if (profile.user_status.step_count > 0 && goContinue) goContinue->SetActive(true);
 
-    const std::vector<engine::SpriteRef>& labels = profile.GetLanguageCode() == "ja" ? spSubjects_ja : spSubjects_en;
+    const std::vector<engine::SpriteRef>& labels =
+        profile.GetLanguageCode() == "ja" ? spSubjects_ja : spSubjects_en;
     if (labels.size() >= 2) {
         if (imgStartLabel) imgStartLabel->sprite = labels[0];
         if (imgContinueLabel) imgContinueLabel->sprite = labels[1];
@@ -98,7 +99,8 @@ void TitleUI::Validate(engine::BindContext& ctx) {
     at.where = self.name;
     if (!self.GetComponent<engine::AudioSource>())
         ctx.Error(at, "TitleUI on '" + self.name + "' needs the title music's AudioSource beside it");
-    if (!goFade || !goFade->GetComponent<engine::Image>()) ctx.Error(at, "TitleUI needs goFade with an Image");
+    if (!goFade || !goFade->GetComponent<engine::Image>())
+        ctx.Error(at, "TitleUI needs goFade with an Image");
     if (!goStart || !goContinue) ctx.Error(at, "TitleUI needs goStart and goContinue");
     if (spSubjects_ja.size() < 2 || spSubjects_en.size() < 2)
         ctx.Error(at, "TitleUI needs two label pictures (Start, Continue) per language");

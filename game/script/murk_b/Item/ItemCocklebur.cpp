@@ -2,8 +2,12 @@
 
 namespace Quenmark::Murkhold {
 
-void ItemCocklebur::OnAcquire() { Hide(); }
+void ItemCocklebur::OnAcquire() {
+    Hide();
+}
 
-void ItemCocklebur::Reflect(engine::Binder& b) { ItemController::Reflect(b); }
+void ItemCocklebur::Reflect(engine::Binder& b) {
+    ItemController::Reflect(b);
+}
 
 }  // namespace Quenmark::Murkhold

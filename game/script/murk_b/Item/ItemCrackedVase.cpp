@@ -10,6 +10,8 @@ void ItemCrackedVase::OnAcquire() {
     Hide();
 }
 
-void ItemCrackedVase::Reflect(engine::Binder& b) { ItemController::Reflect(b); }
+void ItemCrackedVase::Reflect(engine::Binder& b) {
+    ItemController::Reflect(b);
+}
 
 }  // namespace Quenmark::Murkhold

@@ -12,13 +12,22 @@ void ItemLightBox::OnAcquire() {
     Hide();
     UserStatus& status = Progress();
     switch (status.current_stage_id) {
-        case StageId::BEDROOM: status.bedroom_lightbox = 0; break;
-        case StageId::WEST_TOWER_3F: status.westtower_lightbox = 0; break;
-        case StageId::BATHROOM: status.bathroom_lightbox = 0; break;
-        default: break;
+        case StageId::BEDROOM:
+            status.bedroom_lightbox = 0;
+            break;
+        case StageId::WEST_TOWER_3F:
+            status.westtower_lightbox = 0;
+            break;
+        case StageId::BATHROOM:
+            status.bathroom_lightbox = 0;
+            break;
+        default:
+            break;
     }
 }
 
-void ItemLightBox::Reflect(engine::Binder& b) { ItemController::Reflect(b); }
+void ItemLightBox::Reflect(engine::Binder& b) {
+    ItemController::Reflect(b);
+}
 
 }  // namespace Quenmark::Murkhold

@@ -5,7 +5,9 @@
 
 namespace Quenmark::Murkhold {
 
-void ItemMattress::OnAcquire() { Hide(); }
+void ItemMattress::OnAcquire() {
+    Hide();
+}
 
 void ItemMattress::OnClickItemStore() {
     if (SelectedItem() != Item::MATTRESS) return;

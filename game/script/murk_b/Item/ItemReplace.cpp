@@ -4,7 +4,9 @@
 
 namespace Quenmark::Murkhold {
 
-void ItemReplace::OnAcquire() { Hide(); }
+void ItemReplace::OnAcquire() {
+    Hide();
+}
 
 void ItemReplace::OnClickStore() {
     if (SelectedItem() != item_id) return;

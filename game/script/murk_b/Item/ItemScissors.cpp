@@ -2,8 +2,12 @@
 
 namespace Quenmark::Murkhold {
 
-void ItemScissors::OnAcquire() { Hide(); }
+void ItemScissors::OnAcquire() {
+    Hide();
+}
 
-void ItemScissors::Reflect(engine::Binder& b) { ItemController::Reflect(b); }
+void ItemScissors::Reflect(engine::Binder& b) {
+    ItemController::Reflect(b);
+}
 
 }  // namespace Quenmark::Murkhold

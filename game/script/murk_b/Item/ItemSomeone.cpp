@@ -23,6 +23,8 @@ void ItemSomeone::ClickItem() {
     ShowNotice("someone_invalid");
 }
 
-void ItemSomeone::Reflect(engine::Binder& b) { ItemController::Reflect(b); }
+void ItemSomeone::Reflect(engine::Binder& b) {
+    ItemController::Reflect(b);
+}
 
 }  // namespace Quenmark::Murkhold

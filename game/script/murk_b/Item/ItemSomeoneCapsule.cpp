@@ -10,6 +10,8 @@ void ItemSomeoneCapsule::OnAcquire() {
     Progress().who_zombie_capsule_inside = Config::CAPSULE_INSIDE_EMPTY;
 }
 
-void ItemSomeoneCapsule::Reflect(engine::Binder& b) { ItemController::Reflect(b); }
+void ItemSomeoneCapsule::Reflect(engine::Binder& b) {
+    ItemController::Reflect(b);
+}
 
 }  // namespace Quenmark::Murkhold

@@ -16,6 +16,8 @@ void ItemSomeoneChair::OnAcquire() {
     Progress().someone_on_chair = false;
 }
 
-void ItemSomeoneChair::Reflect(engine::Binder& b) { ItemController::Reflect(b); }
+void ItemSomeoneChair::Reflect(engine::Binder& b) {
+    ItemController::Reflect(b);
+}
 
 }  // namespace Quenmark::Murkhold

@@ -4,7 +4,9 @@
 
 namespace Quenmark::Murkhold {
 
-void ItemTelepodMarker::SetPositionRight(bool val) { is_right = val; }
+void ItemTelepodMarker::SetPositionRight(bool val) {
+    is_right = val;
+}
 
 void ItemTelepodMarker::Awake() {}
 

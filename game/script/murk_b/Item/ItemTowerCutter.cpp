@@ -13,6 +13,8 @@ void ItemTowerCutter::OnAcquire() {
     Progress().chain_cutter_place = Config::CHAINCUTTER_PLACE_SLOT;
 }
 
-void ItemTowerCutter::Reflect(engine::Binder& b) { ItemController::Reflect(b); }
+void ItemTowerCutter::Reflect(engine::Binder& b) {
+    ItemController::Reflect(b);
+}
 
 }  // namespace Quenmark::Murkhold

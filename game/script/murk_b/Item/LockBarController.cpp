@@ -9,6 +9,8 @@ void LockBarController::OnAcquire() {
     Hide();
 }
 
-void LockBarController::Reflect(engine::Binder& b) { ItemController::Reflect(b); }
+void LockBarController::Reflect(engine::Binder& b) {
+    ItemController::Reflect(b);
+}
 
 }  // namespace Quenmark::Murkhold

@@ -23,7 +23,9 @@ engine::Ref<InventoryController> InventoryController::Instance;
 
 namespace {
 
-UserStatus& Status() { return UserProfile::Instance().GetUserStatus(); }
+UserStatus& Status() {
+    return UserProfile::Instance().GetUserStatus();
+}
 
 engine::SpriteRef ItemThumb(int item_id) {
     ItemManager* manager = ItemManager::Instance.get();
@@ -34,7 +36,8 @@ engine::SpriteRef ItemThumb(int item_id) {
 // pixels from its bottom-left corner, clipped to the picture; pivot at its
 // centre. A cut of a cut refers to the original picture. Null when nothing
 // of the rectangle lies on the picture.
-engine::SpriteRef CutSprite(const engine::SpriteRef& from, int x, int y, int w, int h, float pixels_per_unit) {
+engine::SpriteRef CutSprite(const engine::SpriteRef& from, int x, int y, int w, int h,
+                            float pixels_per_unit) {
     if (!from) return nullptr;
     const int left = std::max(x, 0), bottom = std::max(y, 0);
     const int right = std::min(x + w, static_cast<int>(from->pixel_size.x));
@@ -61,7 +64,8 @@ engine::SpriteRef CutSprite(const engine::SpriteRef& from, int x, int y, int w, 
 }
 
 // An image of the sprite at its native size under `parent`, taking no taps.
-engine::Image* AddCutImage(engine::SceneObject& object, const engine::SpriteRef& sprite, engine::Color color) {
+engine::Image* AddCutImage(engine::SceneObject& object, const engine::SpriteRef& sprite,
+                           engine::Color color) {
     auto* rect = object.AddComponent<engine::RectTransform>();
     if (sprite) rect->sizeDelta = sprite->pixel_size;
     auto* image = object.AddComponent<engine::Image>();
@@ -103,7 +107,9 @@ int InventoryController::GetSelectItemID() const {
     return slot_item[selected_slot_id];
 }
 
-void InventoryController::SelectItem(int slot_id, bool enable) { selected_slot_id = enable ? slot_id : -1; }
+void InventoryController::SelectItem(int slot_id, bool enable) {
+    selected_slot_id = enable ? slot_id : -1;
+}
 
 void InventoryController::Discard(int item_status) {
     if (selected_slot_id < 0 || selected_slot_id >= MAX_SLOT_COUNT) return;
@@ -116,7 +122,9 @@ void InventoryController::Discard(int item_status) {
     slot_item[selected_slot_id] = 0;
 }
 
-void InventoryController::Store() { Discard(0); }
+void InventoryController::Store() {
+    Discard(0);
+}
 
 void InventoryController::DropItemEffect(int effect_type, int item_id, engine::Transform& tranParent) {
     if (effect_type != 2) {
@@ -152,7 +160,8 @@ void InventoryController::FadeOutItemImage(int item_id, engine::Transform& tranP
     engine::SceneObject* drop = engine::SceneObject::Create(DROP_IMAGE_NAME, &tranParent.gameObject());
     drop->transform().SetLocalPosition({0, 0, 0});
     engine::Image* image = AddCutImage(
-        *drop, CutSprite(ItemThumb(item_id), 0, 0, THUMB_PIXELS, THUMB_PIXELS, CUT_PIXELS_PER_UNIT), {1, 1, 1, 1});
+        *drop, CutSprite(ItemThumb(item_id), 0, 0, THUMB_PIXELS, THUMB_PIXELS, CUT_PIXELS_PER_UNIT),
+        {1, 1, 1, 1});
     StartCoroutine(DropItemFadeOut(engine::Ref<engine::Image>(image), DROP_FADE_TIME));
 }
 
@@ -190,9 +199,7 @@ void InventoryController::Awake() {
     Instance = this;
     engine::Ref<InventoryController> self(this);
     UserStatus::SetInventoryLink({
-        [self] {
-            return self ? self->slot_item : std::array<int, MAX_SLOT_COUNT>{};
-        },
+        [self] { return self ? self->slot_item : std::array<int, MAX_SLOT_COUNT>{}; },
         [self](int item_id) {
             if (self) self->Acquire(item_id);
         },
@@ -216,10 +223,18 @@ void InventoryController::Awake() {
                 return;
             }
             switch (i) {
-                case 0: ui->SelectItemSlot_1(isOn); break;
-                case 1: ui->SelectItemSlot_2(isOn); break;
-                case 2: ui->SelectItemSlot_3(isOn); break;
-                default: ui->SelectItemSlot_4(isOn); break;
+                case 0:
+                    ui->SelectItemSlot_1(isOn);
+                    break;
+                case 1:
+                    ui->SelectItemSlot_2(isOn);
+                    break;
+                case 2:
+                    ui->SelectItemSlot_3(isOn);
+                    break;
+                default:
+                    ui->SelectItemSlot_4(isOn);
+                    break;
             }
         });
     }
@@ -259,6 +274,8 @@ void InventoryController::Validate(engine::BindContext& ctx) {
     }
 }
 
-void InventoryController::Reflect(engine::Binder& b) { b.field("goItemSlots", &InventoryController::goItemSlots); }
+void InventoryController::Reflect(engine::Binder& b) {
+    b.field("goItemSlots", &InventoryController::goItemSlots);
+}
 
 }  // namespace Quenmark::Murkhold

@@ -80,8 +80,8 @@ public:
     // thumbnail texture (pixels from its bottom-left corner), placed at
     // (offset_x, offset_y) under tranParent, invisible until the scatter
     // animation shows it, gone FRAGMENT_LIFETIME seconds later.
-    void CreateItemFragment(int item_id, engine::Transform& tranParent, const std::string& strNameSuffix, int x,
-                            int y, int w, int h, float offset_x, float offset_y);
+    void CreateItemFragment(int item_id, engine::Transform& tranParent, const std::string& strNameSuffix,
+                            int x, int y, int w, int h, float offset_x, float offset_y);
     // The fade: a copy of the item's thumbnail under tranParent that fades
     // out over DROP_FADE_TIME seconds and then goes.
     void FadeOutItemImage(int item_id, engine::Transform& tranParent);

@@ -267,7 +267,8 @@ void UIController::ShowConfirm(const std::string& message_id, std::function<void
 void UIController::ShowQuitInfoDialog(std::function<void()> actOk, std::function<void()> actCancel) {
     // A store that does not keep writes cannot keep the game either: the
     // question says so rather than promise it.
-    const char* question = engine::Prefs::Store().Status().keeps_writes ? "dialog_quit" : "dialog_quit_unsaved";
+    const char* question =
+        engine::Prefs::Store().Status().keeps_writes ? "dialog_quit" : "dialog_quit_unsaved";
     engine::SceneObject* dialog = CreateDialog(
         pfExitInfo, nullptr, [question] { return SystemLang::Instance().GetSystemText(question, Lang()); });
     if (!dialog) return;
