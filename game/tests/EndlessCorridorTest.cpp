@@ -107,6 +107,15 @@ TEST_F(EndlessCorridorDoors, AWrongDoorStartsTheCountAgain) {
     EXPECT_EQ(Status().mugen_door_index, 1);
 }
 
+// A damaged save can hold a count below 0: the first door is judged as the
+// first of the sequence.
+TEST_F(EndlessCorridorDoors, ANegativeCountStartsAtTheFirstDoor) {
+    StartOnStage(CORRIDOR, [](UserStatus& s) { s.mugen_door_index = -5; });
+    Choose(LEFT);
+    EXPECT_EQ(Status().mugen_door_index, 1);
+    EXPECT_EQ(Status().current_stage_id, CORRIDOR);
+}
+
 TEST_F(EndlessCorridorDoors, OnceThroughEitherDoorLeadsThrough) {
     StartOnStage(CORRIDOR, [](UserStatus& s) { s.mugen_door_index = Config::MAX_MUGEN_DOOR; });
     Choose(LEFT);

@@ -1,5 +1,7 @@
 #include "murk_b/mugen/MugenDoor.h"
 
+#include <algorithm>
+
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
@@ -23,7 +25,9 @@ void MugenDoor::OnClickDoor(int is_right) {
 
 void MugenDoor::SelectDoor(int is_right) {
     UserStatus& status = Progress();
-    const int i = status.mugen_door_index;
+    // A count below 0 can only come from a damaged save: it counts as the
+    // start of the sequence, so the table is never read outside its doors.
+    const int i = std::max(status.mugen_door_index, 0);
     if (i >= Config::MAX_MUGEN_DOOR) return;
     if (MUGEN_DOOR_CORRECT[static_cast<size_t>(i)] == (is_right != 0)) {
         status.mugen_door_index = i + 1;
