@@ -11,6 +11,9 @@ int RunSaveCommand(const std::vector<std::string>& args);
 int RunMapCommand(const std::vector<std::string>& args);
 // `murkhold check-assets [DIR]`: the start's check of the assets, printed.
 int RunCheckAssetsCommand(const std::vector<std::string>& args);
+// `murkhold sprites --sheet OUT.png [--filter PREFIX]`: a contact sheet
+// (built with the desktop back ends only).
+int RunSpritesCommand(const std::vector<std::string>& args);
 // Everything else: the desktop game, the text mode, the headless runner.
 int RunGame(const std::vector<std::string>& args);
 

@@ -33,6 +33,8 @@ constexpr const char* kUsage =
     "       murkhold save decode|encode|show   look into saved games\n"
     "       murkhold map                       print the stage graph (Graphviz DOT)\n"
     "       murkhold check-assets [DIR]        check every file of the game (DIR: the asset folder)\n"
+    "       murkhold sprites --sheet OUT.png [--filter PREFIX]\n"
+    "                                          draw the sprites in a labelled grid\n"
     "       murkhold --help | --version\n"
     "\n"
     "options:\n"

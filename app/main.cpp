@@ -1,7 +1,8 @@
 // murkhold: the game's one executable. With no arguments it opens the desktop
 // window; `murkhold run SCRIPT` plays a script headless; `murkhold save ...`
 // looks into saved games; `murkhold map` prints the stage graph;
-// `murkhold check-assets` checks the game's files.
+// `murkhold check-assets` checks the game's files; `murkhold sprites --sheet
+// OUT.png` draws a contact sheet of the sprites.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,5 +24,10 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "check-assets") {
         return murkhold_app::RunCheckAssetsCommand({args.begin() + 1, args.end()});
     }
+#ifdef MURKHOLD_HAVE_DESKTOP
+    if (!args.empty() && args[0] == "sprites") {
+        return murkhold_app::RunSpritesCommand({args.begin() + 1, args.end()});
+    }
+#endif
     return murkhold_app::RunGame(args);
 }

@@ -308,6 +308,58 @@ TEST_F(DesktopRenderTest, PictureFilesAreDrawnAndBrokenOnesBecomePlaceholders) {
     std::filesystem::remove_all(dir);
 }
 
+// A drawing is rasterized at the size it is drawn, so stripes one stage unit
+// wide stay crisp at twice the density; and a drawing that does not draw is
+// its placeholder, reported once by file.
+TEST_F(DesktopRenderTest, SvgDrawingsAreSharpAtEveryDensityAndBrokenOnesBecomePlaceholders) {
+    const auto dir = std::filesystem::temp_directory_path() / ("murkhold-svg-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream svg(dir / "stripes.svg");
+        svg << "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32' viewBox='0 0 32 32'>"
+               "<rect width='32' height='32' fill='#000'/>";
+        for (int x = 0; x < 32; x += 2) svg << "<rect x='" << x << "' width='1' height='32' fill='#fff'/>";
+        svg << "</svg>";
+    }
+    std::ofstream(dir / "broken.svg") << "<svg garbage";
+    auto stripes = std::make_shared<engine::Sprite>();
+    stripes->pixel_size = {32, 32};
+    stripes->pixels_per_unit = 1;
+    stripes->file = dir / "stripes.svg";
+    stripes->vector = true;
+    auto broken = std::make_shared<engine::Sprite>(*stripes);
+    broken->file = dir / "broken.svg";
+    broken->color = {0.8f, 0.1f, 0.8f, 1};
+    broken->label = "";
+    Sprite("Stripes", stripes, {0, 0});
+    Sprite("Broken", broken, {0, 100});
+    for (const int height : {960, 1920}) {
+        SCOPED_TRACE(height);
+        window.reset();
+        std::string error;
+        window = DesktopWindow::Open({height * 9 / 16, height, true, "test"}, &error);
+        ASSERT_TRUE(window) << error;
+        Log::Capture log;
+        const RgbaImage img = Render();
+        Render();
+        const int px = height / 960;  // screen pixels per stage unit
+        const int left = img.width / 2 - 16 * px, row = img.height / 2;
+        int crisp = 0, white = 0;
+        for (int x = left; x < left + 32 * px; ++x) {
+            const Pixel p = img.At(x, row);
+            crisp += Near(p, kBlack, 30) || Near(p, {255, 255, 255, 255}, 30);
+            white += p.r > 128;
+        }
+        EXPECT_GE(crisp, 32 * px * 9 / 10) << "stripes one unit wide stay sharp";
+        EXPECT_NEAR(white, 16 * px, px) << "the drawing covers its stated size";
+        EXPECT_TRUE(Near(img.At(left - 2, row), kBlack)) << "nothing outside it";
+        EXPECT_TRUE(Near(img.At(img.width / 2, row - 100 * px), {204, 26, 204, 255}))
+            << Show(img.At(img.width / 2, row - 100 * px));
+        EXPECT_EQ(log.Count("broken.svg"), 1) << "a broken drawing is reported once, by file";
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(DesktopRenderTest, PlaceholdersShowTheirColourAndLabel) {
     struct Case {
         const char* what;

@@ -301,12 +301,14 @@ void SdlSceneRenderer::DrawSprite(const SpriteRenderer& sr, const View& view) {
         static_cast<SDL_RendererFlip>((flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0));
     const float mx = flip_x ? -1.0f : 1.0f, my = flip_y ? -1.0f : 1.0f;
 
-    SDL_Texture* texture = textures_->TextureOf(sprite);
-    const SDL_Rect src = textures_->SourceRect(*sprite, texture);
     const Vec2 tile_world = sprite->WorldSize();
     const float tw = tile_world.x * std::fabs(scale.x) * ppu, th = tile_world.y * std::fabs(scale.y) * ppu;
-    const bool tiled = sr.drawMode == SpriteDrawMode::Tiled && texture && tw >= 1 && th >= 1 &&
-                       std::ceil(w / tw) * std::ceil(h / th) <= kMaxTiles;
+    const bool tiles = sr.drawMode == SpriteDrawMode::Tiled;
+    // A drawing is rasterized at the size of one tile, or of the whole.
+    SDL_Texture* texture = textures_->TextureOf(sprite, tiles ? tw : w, tiles ? th : h);
+    const SDL_Rect src = textures_->SourceRect(*sprite, texture);
+    const bool tiled =
+        tiles && texture && tw >= 1 && th >= 1 && std::ceil(w / tw) * std::ceil(h / th) <= kMaxTiles;
     if (!tiled) {
         const float lx = (0.5f - px) * w * mx, ly = (0.5f - py) * h * my;
         DrawPicture(sprite, texture, src, Placed(p, lx, ly, w, h, degrees), -degrees, flip, sr.color);
@@ -331,7 +333,9 @@ void SdlSceneRenderer::DrawSprite(const SpriteRenderer& sr, const View& view) {
 
 void SdlSceneRenderer::DrawParticles(const ParticleSystem& ps, const View& view) {
     const float ppu = view.ppu;
-    SDL_Texture* texture = ps.sprite ? textures_->TextureOf(ps.sprite) : nullptr;
+    // Particles vary in size; their picture is rasterized for the largest.
+    const float largest = ps.sprite ? ps.startSize * ppu : 0;
+    SDL_Texture* texture = ps.sprite ? textures_->TextureOf(ps.sprite, largest, largest) : nullptr;
     SDL_Rect src{};
     if (texture)
         src = textures_->SourceRect(*ps.sprite, texture);
@@ -364,6 +368,25 @@ void SdlSceneRenderer::DrawPicture(const SpriteRef& sprite, SDL_Texture* texture
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle_cw, nullptr, flip);
+}
+
+void SdlSceneRenderer::DrawSpriteIn(const SpriteRef& sprite, const SDL_FRect& dst) {
+    if (!sprite) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 220, 40, 40, 255);
+        SDL_RenderDrawRectF(renderer_, &dst);
+        SDL_RenderDrawLineF(renderer_, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+        SDL_RenderDrawLineF(renderer_, dst.x + dst.w, dst.y, dst.x, dst.y + dst.h);
+        return;
+    }
+    SDL_Texture* texture = textures_->TextureOf(sprite, dst.w, dst.h);
+    const float caption = std::max(11.0f, std::min(26.0f, dst.h * 0.4f));
+    if (!texture) {
+        const Sprite* shape = sprite->source ? sprite->source.get() : sprite.get();
+        DrawPlaceholder(shape, dst, 0, {1, 1, 1, 1}, !sprite->source, caption);
+        return;
+    }
+    DrawPicture(sprite, texture, textures_->SourceRect(*sprite, texture), dst, 0, SDL_FLIP_NONE, {1, 1, 1, 1});
 }
 
 void SdlSceneRenderer::FillRotated(const SDL_FRect& dst, float angle_cw, SDL_Color color) {
@@ -498,7 +521,12 @@ void SdlSceneRenderer::DrawUi(float reference_scale) {
             FillRotated(dst, 0, ToSdl(item.color));
             continue;
         }
-        SDL_Texture* texture = textures_->TextureOf(img.sprite);
+        // A filled image shows part of its picture at the whole rect's scale.
+        const float fill = img.type == ImageType::Filled ? std::clamp(img.fillAmount, 0.0f, 1.0f) : 1.0f;
+        const bool across = img.fillMethod == FillMethod::Horizontal;
+        const float whole_w = across && fill > 0 ? dst.w / fill : dst.w;
+        const float whole_h = !across && fill > 0 ? dst.h / fill : dst.h;
+        SDL_Texture* texture = textures_->TextureOf(img.sprite, whole_w, whole_h);
         if (!texture) {
             const float caption = std::max(11.0f, std::min(28.0f * reference_scale, dst.h * 0.4f));
             const Sprite* shape = img.sprite->source ? img.sprite->source.get() : img.sprite.get();

@@ -51,6 +51,9 @@ public:
     void DrawMessage(const SDL_Rect& viewport, const std::string& text);
     // The start-up splash over the whole viewport, at `alpha` (0..1).
     void DrawSplash(const SDL_Rect& viewport, float alpha);
+    // One sprite (its picture, or its placeholder) filling `dst` of the
+    // current target; a null sprite is a crossed box. For contact sheets.
+    void DrawSpriteIn(const SpriteRef& sprite, const SDL_FRect& dst);
     // Lets unused cached textures go.
     void EndFrame();
     // A digest of everything DrawScene would draw into `viewport` now: two
@@ -58,6 +61,7 @@ public:
     // drawn again. A screen effect that moves by itself (the ripple) makes
     // every digest new.
     uint64_t Signature(const SDL_Rect& viewport) const;
+    SdlTextureCache& textures() { return *textures_; }
 
     SdlTextRenderer& text() { return *text_; }
 

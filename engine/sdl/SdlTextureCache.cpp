@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "engine/Log.h"
 
@@ -19,25 +21,80 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlTextureCache::~SdlTextureCache() {
     for (auto& [file, texture] : files_)
         if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, r] : rasters_) SDL_DestroyTexture(r.texture);
     for (auto& [key, g] : generated_)
         if (g.texture) SDL_DestroyTexture(g.texture);
     if (dot_) SDL_DestroyTexture(dot_);
 }
 
-SDL_Texture* SdlTextureCache::OwnTexture(const SpriteRef& sprite) {
-    if (!sprite->file.empty()) {
-        const std::string key = sprite->file.string();
-        if (auto it = files_.find(key); it != files_.end()) return it->second;
-        SDL_Texture* t = IMG_LoadTexture(renderer_, key.c_str());
-        if (!t) {
-            Log::Error("Cannot load picture " + key + ": " + IMG_GetError() + "; drawing a placeholder");
-        } else {
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        }
-        files_[key] = t;
-        return t;
+SDL_Point SdlTextureCache::RasterSize(Vec2 pixel_size, float scale) {
+    if (!(scale > 0) || !std::isfinite(scale) || !(pixel_size.x > 0) || !(pixel_size.y > 0)) return {1, 1};
+    float step = std::exp2(std::ceil(std::log2(scale) * 4.0f - 1e-3f) / 4.0f);
+    const float longest = std::max(pixel_size.x, pixel_size.y) * step;
+    if (longest > kMaxRasterSide) step *= kMaxRasterSide / longest;
+    return {std::max(1, static_cast<int>(std::lround(pixel_size.x * step))),
+            std::max(1, static_cast<int>(std::lround(pixel_size.y * step)))};
+}
+
+SdlTextureCache::Drawing& SdlTextureCache::DrawingOf(const std::string& file) {
+    if (auto it = drawings_.find(file); it != drawings_.end()) return it->second;
+    Drawing& d = drawings_[file];
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        Log::Error("Cannot read picture " + file + "; drawing a placeholder");
+        d.failed = true;
     }
+    d.svg = text.str();
+    return d;
+}
+
+SDL_Texture* SdlTextureCache::VectorTexture(const Sprite& sprite, float scale) {
+    const std::string file = sprite.file.string();
+    const SDL_Point size = RasterSize(sprite.pixel_size, scale);
+    const RasterKey key{file, size.x, size.y};
+    if (auto it = rasters_.find(key); it != rasters_.end()) {
+        it->second.used = frame_;
+        return it->second.texture;
+    }
+    Drawing& drawing = DrawingOf(file);
+    if (drawing.failed) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(drawing.svg.data(), static_cast<int>(drawing.svg.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, size.x, size.y) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (!t) {
+        Log::Error("Cannot draw picture " + file + ": " + IMG_GetError() + "; drawing a placeholder");
+        drawing.failed = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    const size_t bytes = static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4;
+    rasters_[key] = {t, bytes, frame_};
+    raster_bytes_ += bytes;
+    return t;
+}
+
+SDL_Texture* SdlTextureCache::PictureTexture(const Sprite& sprite) {
+    const std::string key = sprite.file.string();
+    if (auto it = files_.find(key); it != files_.end()) return it->second;
+    SDL_Texture* t = IMG_LoadTexture(renderer_, key.c_str());
+    if (!t) {
+        Log::Error("Cannot load picture " + key + ": " + IMG_GetError() + "; drawing a placeholder");
+    } else {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    files_[key] = t;
+    return t;
+}
+
+SDL_Texture* SdlTextureCache::OwnTexture(const SpriteRef& sprite, float scale) {
+    if (!sprite->file.empty())
+        return sprite->vector ? VectorTexture(*sprite, scale) : PictureTexture(*sprite);
     const int w = static_cast<int>(sprite->pixel_size.x), h = static_cast<int>(sprite->pixel_size.y);
     if (sprite->pixels.empty() || w <= 0 || h <= 0 ||
         sprite->pixels.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * 4)
@@ -56,22 +113,30 @@ SDL_Texture* SdlTextureCache::OwnTexture(const SpriteRef& sprite) {
     return t;
 }
 
-SDL_Texture* SdlTextureCache::TextureOf(const SpriteRef& sprite) {
+SDL_Texture* SdlTextureCache::TextureOf(const SpriteRef& sprite, float drawn_w, float drawn_h) {
     if (!sprite) return nullptr;
-    if (sprite->source) return OwnTexture(sprite->source);
-    return OwnTexture(sprite);
+    // A cut's pixels are its source's, so the cut's scale is the source's.
+    float scale = 1;
+    if (sprite->pixel_size.x > 0 && sprite->pixel_size.y > 0)
+        scale =
+            std::max(std::fabs(drawn_w) / sprite->pixel_size.x, std::fabs(drawn_h) / sprite->pixel_size.y);
+    if (sprite->source) return OwnTexture(sprite->source, scale);
+    return OwnTexture(sprite, scale);
 }
 
 SDL_Rect SdlTextureCache::SourceRect(const Sprite& sprite, SDL_Texture* texture) const {
     int tw = 0, th = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     if (!sprite.source) return {0, 0, tw, th};
-    // The cut's origin counts from the picture's bottom-left corner; texture
-    // rows count from the top.
-    const int w = static_cast<int>(std::lround(sprite.pixel_size.x));
-    const int h = static_cast<int>(std::lround(sprite.pixel_size.y));
-    const int x = static_cast<int>(std::lround(sprite.source_origin.x));
-    const int y = th - static_cast<int>(std::lround(sprite.source_origin.y)) - h;
+    // The cut counts in its source's pixels, which a drawing's raster scales;
+    // its origin counts from the picture's bottom-left corner, texture rows
+    // from the top.
+    const Vec2 whole = sprite.source->pixel_size;
+    const float sx = whole.x > 0 ? tw / whole.x : 1.0f, sy = whole.y > 0 ? th / whole.y : 1.0f;
+    const int w = static_cast<int>(std::lround(sprite.pixel_size.x * sx));
+    const int h = static_cast<int>(std::lround(sprite.pixel_size.y * sy));
+    const int x = static_cast<int>(std::lround(sprite.source_origin.x * sx));
+    const int y = th - static_cast<int>(std::lround(sprite.source_origin.y * sy)) - h;
     SDL_Rect r{std::clamp(x, 0, tw), std::clamp(y, 0, th), 0, 0};
     r.w = std::clamp(x + w, 0, tw) - r.x;
     r.h = std::clamp(y + h, 0, th) - r.y;
@@ -99,7 +164,23 @@ SDL_Texture* SdlTextureCache::Dot() {
     return dot_;
 }
 
+void SdlTextureCache::EvictRasters() {
+    // Oldest first; what this frame drew stays, even over the budget.
+    while (raster_bytes_ > kRasterBudget) {
+        auto oldest = rasters_.end();
+        for (auto it = rasters_.begin(); it != rasters_.end(); ++it)
+            if (it->second.used < frame_ &&
+                (oldest == rasters_.end() || it->second.used < oldest->second.used))
+                oldest = it;
+        if (oldest == rasters_.end()) return;
+        SDL_DestroyTexture(oldest->second.texture);
+        raster_bytes_ -= oldest->second.bytes;
+        rasters_.erase(oldest);
+    }
+}
+
 void SdlTextureCache::EndFrame() {
+    EvictRasters();
     for (auto it = generated_.begin(); it != generated_.end();) {
         if (frame_ - it->second.used > kKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -1,14 +1,22 @@
 #pragma once
 // Textures of sprites for the desktop renderer: a sprite's picture file
 // (read with SDL2_image) or the pixels generated for it in code. A sprite
-// with neither has no texture and is drawn as a placeholder. Pictures are
-// kept by file for the life of the renderer; generated sprites (the shatter
-// pieces, made and dropped during play) are let go once unused for a while.
-// A picture that fails to load is logged once and then drawn as a placeholder.
+// with neither has no texture and is drawn as a placeholder.
+//
+// PNG pictures are kept by file for the life of the renderer. An SVG drawing
+// is rasterized at the size the sprite is drawn, rounded up to a step of a
+// quarter octave, so a sprite tweened through sizes is drawn from a few
+// rasters and never re-rasterized every frame; its rasters are kept per size
+// and the least recently drawn go when they outgrow a memory budget. Generated
+// sprites (the shatter pieces, made and dropped during play) are let go once
+// unused for a while. A picture that fails to load or draw is logged once,
+// naming its file, and then drawn as a placeholder.
 #include <SDL.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/Resources.h"
 
@@ -21,9 +29,10 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // The texture a sprite draws from, or null for a placeholder. For a cut
-    // of another sprite this is the source's texture.
-    SDL_Texture* TextureOf(const SpriteRef& sprite);
+    // The texture a sprite draws from when it covers `drawn_w` x `drawn_h`
+    // screen pixels, or null for a placeholder. For a cut of another sprite
+    // this is the source's texture (the drawn size is the cut's).
+    SDL_Texture* TextureOf(const SpriteRef& sprite, float drawn_w, float drawn_h);
     // The sprite's rectangle inside its texture (a cut's part of its
     // source, otherwise the whole texture).
     SDL_Rect SourceRect(const Sprite& sprite, SDL_Texture* texture) const;
@@ -31,16 +40,44 @@ public:
     SDL_Texture* Dot();
     void EndFrame();
 
+    // The raster size an SVG sprite of `pixel_size` gets when drawn at
+    // `scale` times that size: the scale rounded up to its quarter-octave
+    // step, capped so that no side exceeds kMaxRasterSide.
+    static SDL_Point RasterSize(Vec2 pixel_size, float scale);
+    static constexpr int kMaxRasterSide = 4096;
+    // Bytes of SVG rasters kept before the least recently drawn go.
+    static constexpr size_t kRasterBudget = size_t{192} << 20;
+    size_t rasterBytes() const { return raster_bytes_; }
+    size_t rasterCount() const { return rasters_.size(); }
+
 private:
     struct Generated {
         SpriteRef sprite;  // kept alive while cached, so its address stays unique
         SDL_Texture* texture = nullptr;
         uint64_t used = 0;
     };
-    SDL_Texture* OwnTexture(const SpriteRef& sprite);
+    struct Drawing {
+        std::string svg;  // the file's text, read once
+        bool failed = false;
+    };
+    struct Raster {
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+        uint64_t used = 0;
+    };
+    using RasterKey = std::tuple<std::string, int, int>;
+
+    SDL_Texture* OwnTexture(const SpriteRef& sprite, float scale);
+    SDL_Texture* PictureTexture(const Sprite& sprite);
+    SDL_Texture* VectorTexture(const Sprite& sprite, float scale);
+    Drawing& DrawingOf(const std::string& file);
+    void EvictRasters();
 
     SDL_Renderer* renderer_;
     std::map<std::string, SDL_Texture*> files_;  // null: failed to load
+    std::map<std::string, Drawing> drawings_;
+    std::map<RasterKey, Raster> rasters_;
+    size_t raster_bytes_ = 0;
     std::map<const Sprite*, Generated> generated_;
     SDL_Texture* dot_ = nullptr;
     uint64_t frame_ = 1;

@@ -107,6 +107,48 @@ bool ReadPngSize(const std::filesystem::path& file, Vec2& size) {
     return true;
 }
 
+// The size an SVG drawing declares on its root element: width and height
+// (plain numbers or pixels), else the viewBox's. False when neither is there.
+bool ReadSvgSize(const std::filesystem::path& file, Vec2& size) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const size_t open = head.find("<svg");
+    const size_t close = open == std::string::npos ? open : head.find('>', open);
+    if (close == std::string::npos) return false;
+    const std::string element = head.substr(open, close - open);
+    auto attribute = [&](const std::string& name) -> std::string {
+        for (size_t at = element.find(name + "="); at != std::string::npos;
+             at = element.find(name + "=", at + 1)) {
+            if (at == 0 || !std::isspace(static_cast<unsigned char>(element[at - 1]))) continue;
+            const size_t q = at + name.size() + 1;
+            if (q >= element.size() || (element[q] != '"' && element[q] != '\'')) continue;
+            const size_t end = element.find(element[q], q + 1);
+            if (end != std::string::npos) return element.substr(q + 1, end - q - 1);
+        }
+        return {};
+    };
+    auto number = [](const std::string& text, float& out) {
+        char* end = nullptr;
+        out = std::strtof(text.c_str(), &end);
+        const std::string unit = end ? std::string(end) : "x";
+        return end != text.c_str() && (unit.empty() || unit == "px") && std::isfinite(out) && out > 0;
+    };
+    Vec2 v;
+    if (number(attribute("width"), v.x) && number(attribute("height"), v.y)) {
+        size = v;
+        return true;
+    }
+    std::istringstream box(attribute("viewBox"));
+    float x = 0, y = 0, w = 0, h = 0;
+    if (box >> x >> y >> w >> h && w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h)) {
+        size = {w, h};
+        return true;
+    }
+    return false;
+}
+
 // Reads a .sprite.yaml description into `sprite`; false after logging the
 // first problem, named by file and key.
 class SpriteDescription {
@@ -331,7 +373,9 @@ SpriteRef Resources::LoadSprite(const std::string& path) {
     ResourceState& s = State();
     if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second;
 
-    const std::filesystem::path picture = FindChecked(path + ".png");
+    std::filesystem::path picture = FindChecked(path + ".png");
+    const bool vector = picture.empty();
+    if (vector) picture = FindChecked(path + ".svg");
     const std::filesystem::path description = FindChecked(path + ".sprite.yaml");
     if (picture.empty() && description.empty()) return nullptr;
 
@@ -343,7 +387,16 @@ SpriteRef Resources::LoadSprite(const std::string& path) {
     if (!description.empty()) {
         if (!SpriteDescription(description, *sprite).Read(has_size)) return nullptr;
     }
-    if (!picture.empty()) {
+    if (!picture.empty() && vector) {
+        sprite->file = picture;
+        sprite->vector = true;
+        if (!ReadSvgSize(picture, sprite->pixel_size)) {
+            Log::Error("Sprite picture " + picture.string() +
+                       ": the SVG gives no size (width and height, or a viewBox)" +
+                       (has_size ? "; using the described size" : ""));
+            if (!has_size) return nullptr;
+        }
+    } else if (!picture.empty()) {
         if (!ReadPngSize(picture, sprite->pixel_size)) return nullptr;
         sprite->file = picture;
     } else if (!has_size) {
@@ -353,6 +406,28 @@ SpriteRef Resources::LoadSprite(const std::string& path) {
     }
     s.sprites.emplace(path, sprite);
     return sprite;
+}
+
+std::vector<std::string> Resources::ListSprites(const std::string& prefix) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    const std::filesystem::path root = Root();
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string relative = it->path().lexically_relative(root).generic_string();
+        for (const char* ext : {".sprite.yaml", ".png", ".svg"}) {
+            const std::string e = ext;
+            if (relative.size() > e.size() && relative.ends_with(e)) {
+                std::string path = relative.substr(0, relative.size() - e.size());
+                if (path.starts_with(prefix)) out.push_back(std::move(path));
+                break;
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
 }
 
 void Resources::ClearCache() {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -85,6 +86,50 @@ TEST_F(ResourcesTest, PngSpriteTakesItsSizeFromTheHeaderAndIsCached) {
     Resources::ClearCache();
     EXPECT_NE(Resources::LoadSprite("murkhold/sprite/en/z_caution"), sprite);
     EXPECT_FALSE(Resources::LoadSprite("murkhold/sprite/en/none"));
+}
+
+// An SVG drawing gives its size like a PNG, from its width and height or its
+// viewBox; one that gives none keeps the described size, and without a
+// description it does not load.
+TEST_F(ResourcesTest, SvgSpriteTakesItsDeclaredSize) {
+    struct Case {
+        const char* what;
+        std::string svg;
+        std::string description;
+        std::optional<Vec2> size;
+    };
+    const Case cases[] = {
+        {"width and height", "<svg xmlns='http://www.w3.org/2000/svg' width='36' height=\"20px\"/>", "", Vec2(36, 20)},
+        {"a viewBox", "<?xml version='1.0'?>\n<svg viewBox=\"0 0 720 1280\" xmlns='http://www.w3.org/2000/svg'/>", "",
+         Vec2(720, 1280)},
+        {"the drawing wins", "<svg width='40' height='40' viewBox='0 0 10 10'/>", "size: [20, 20]\n", Vec2(40, 40)},
+        {"no size: the described one", "<svg width='50%'/>", "size: [20, 30]\npixels_per_unit: 2\n", Vec2(20, 30)},
+        {"no size, no description", "<svg/>", "", std::nullopt},
+        {"not an SVG", "hello", "", std::nullopt},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = "s/pic" + std::to_string(n++);
+        Write(path + ".svg", c.svg);
+        if (!c.description.empty()) Write(path + ".sprite.yaml", c.description);
+        Log::Capture log;
+        SpriteRef sprite = Resources::LoadSprite(path);
+        ASSERT_EQ(sprite != nullptr, c.size.has_value()) << c.what;
+        if (!sprite) {
+            EXPECT_TRUE(log.Contains(path + ".svg")) << c.what << ": the log names the file";
+            continue;
+        }
+        EXPECT_EQ(sprite->pixel_size, *c.size) << c.what;
+        EXPECT_TRUE(sprite->vector) << c.what;
+        EXPECT_EQ(sprite->file, root_ / (path + ".svg")) << c.what;
+    }
+    // A PNG beside an SVG is the picture.
+    Write("s/both.svg", "<svg width='8' height='8'/>");
+    Write("s/both.png", PngHeader(4, 4));
+    SpriteRef both = Resources::LoadSprite("s/both");
+    ASSERT_TRUE(both);
+    EXPECT_FALSE(both->vector);
+    EXPECT_EQ(both->pixel_size, Vec2(4, 4));
 }
 
 TEST_F(ResourcesTest, SpriteDescriptionSetsEveryField) {

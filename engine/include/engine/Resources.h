@@ -5,9 +5,11 @@
 // data, so they are kept inside the asset folder: an absolute path or one
 // with a ".." component is refused with a logged error and finds nothing.
 //
-// A sprite is PATH.png, PATH.sprite.yaml, or both. The picture gives the size
-// in pixels (read from its header); the description gives everything else,
-// and stands in for the picture, drawn as a placeholder, while there is none:
+// A sprite is a picture (PATH.png, or PATH.svg, a vector drawing), a
+// description PATH.sprite.yaml, or both. The picture gives the size in pixels
+// (a PNG's header; an SVG's width and height, or its viewBox); the description
+// gives everything else, and stands in for the picture, drawn as a
+// placeholder, while there is none:
 //
 //   size: [640, 360]         # pixels, width and height; required without a .png
 //   pixels_per_unit: 100     # pixels per world unit; default 100
@@ -18,7 +20,13 @@
 //
 // Any other key, or a value of the wrong kind, is an error naming the file
 // and the key, and the sprite does not load. When both files exist the
-// picture's size wins over `size`.
+// picture's size wins over `size`; an SVG whose size cannot be read keeps the
+// described one (and is drawn as the placeholder when it does not draw). A
+// PNG is looked for first.
+//
+// An SVG is drawn at the size the sprite takes on the screen, so it is as
+// sharp on a small window as on a HiDPI one; its drawing should have the
+// shape (width over height) of the size it declares, or it is fitted inside.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -41,6 +49,7 @@ struct Sprite {
     Color color{1, 1, 1, 1};      // placeholder colour
     std::string label;            // placeholder caption
     std::filesystem::path file;   // picture file, empty when none
+    bool vector = false;          // the file is an SVG drawing, drawn at the size shown
     std::vector<uint8_t> pixels;  // RGBA8, row-major, when generated in code
     // A cut of another sprite's picture: the pixel_size pixels of `source`
     // whose bottom-left corner lies at source_origin (in pixels from the
@@ -83,6 +92,10 @@ public:
     // folder's names go to `errors`.
     static std::vector<SpriteRef> NumberedSprites(const std::string& folder, const std::string& prefix,
                                                   std::vector<std::string>& errors);
+    // The resource paths of every sprite under the asset folder (files
+    // ending .sprite.yaml, .png or .svg) that start with `prefix`, sorted,
+    // each once however many of its files there are.
+    static std::vector<std::string> ListSprites(const std::string& prefix = "");
     static void ClearCache();
 };
 
