@@ -1,0 +1,41 @@
+#!/usr/bin/python3
+"""Draws the game's SVG pictures (scripts/pictures/: the art direction's
+palette and helpers, and one module per set) into assets/murkhold/sprite/.
+The output is the same on every run; words on pictures are lettered from
+the game's own texts (assets/murkhold/system.xml). Uses Debian's
+python3-fonttools for the lettering.
+
+    scripts/make-pictures.py            # writes the pictures
+    scripts/make-pictures.py --check    # exits 1 when one is missing or differs
+"""
+import argparse
+import sys
+
+from pictures import SPRITES, ROOT, girls, items
+
+SETS = [items, girls]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="compare instead of writing")
+    args = parser.parse_args()
+    stale = []
+    for module in SETS:
+        for name, picture in module.pictures().items():
+            path = SPRITES / (name + ".svg")
+            data = picture.text()
+            if path.exists() and path.read_text(encoding="utf-8") == data:
+                continue
+            if args.check:
+                stale.append(path)
+            else:
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(data, encoding="utf-8")
+    for path in stale:
+        print(f"out of date: {path.relative_to(ROOT)}", file=sys.stderr)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
