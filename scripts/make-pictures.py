@@ -11,9 +11,9 @@ python3-fonttools for the lettering.
 import argparse
 import sys
 
-from pictures import SPRITES, ROOT, girls, items
+from pictures import SPRITES, ROOT, girls, items, ui
 
-SETS = [items, girls]
+SETS = [items, girls, ui]
 
 
 def main():

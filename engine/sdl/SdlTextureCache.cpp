@@ -50,6 +50,22 @@ SdlTextureCache::Drawing& SdlTextureCache::DrawingOf(const std::string& file) {
     return d;
 }
 
+// The reader scales a drawing by one factor for both sides and rounds the
+// raster up, so its last column or row may be only partly covered: a band a
+// pixel wide that the screen would show through. The texture keeps the
+// pixels the drawing covers whole.
+SDL_Texture* SdlTextureCache::TextureOfCovered(SDL_Surface* surface, Vec2 pixel_size, SDL_Point asked) {
+    const float scale = std::min(asked.x / pixel_size.x, asked.y / pixel_size.y);
+    const int w = std::clamp(static_cast<int>(std::floor(pixel_size.x * scale + 0.05f)), 1, surface->w);
+    const int h = std::clamp(static_cast<int>(std::floor(pixel_size.y * scale + 0.05f)), 1, surface->h);
+    if (w == surface->w && h == surface->h) return SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Surface* covered = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, w, h, 32, surface->pitch,
+                                                              surface->format->format);
+    SDL_Texture* t = covered ? SDL_CreateTextureFromSurface(renderer_, covered) : nullptr;
+    if (covered) SDL_FreeSurface(covered);
+    return t;
+}
+
 SDL_Texture* SdlTextureCache::VectorTexture(const Sprite& sprite, float scale) {
     const std::string file = sprite.file.string();
     const SDL_Point size = RasterSize(sprite.pixel_size, scale);
@@ -63,7 +79,7 @@ SDL_Texture* SdlTextureCache::VectorTexture(const Sprite& sprite, float scale) {
     SDL_RWops* rw = SDL_RWFromConstMem(drawing.svg.data(), static_cast<int>(drawing.svg.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, size.x, size.y) : nullptr;
     if (rw) SDL_RWclose(rw);
-    SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    SDL_Texture* t = surface ? TextureOfCovered(surface, sprite.pixel_size, size) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!t) {
         Log::Error("Cannot draw picture " + file + ": " + IMG_GetError() + "; drawing a placeholder");

@@ -70,6 +70,7 @@ private:
     SDL_Texture* OwnTexture(const SpriteRef& sprite, float scale);
     SDL_Texture* PictureTexture(const Sprite& sprite);
     SDL_Texture* VectorTexture(const Sprite& sprite, float scale);
+    SDL_Texture* TextureOfCovered(SDL_Surface* surface, Vec2 pixel_size, SDL_Point asked);
     Drawing& DrawingOf(const std::string& file);
     void EvictRasters();
 

@@ -92,6 +92,7 @@
 #include "murk_b/UI/InventoryController.h"
 #include "murk_b/UI/ItemInfoController.h"
 #include "murk_b/UI/MenuController.h"
+#include "murk_b/UI/SystemText.h"
 #include "murk_b/UI/TutorialController.h"
 #include "murk_b/UI/UIController.h"
 #include "murk_b/UI/UIGridLayout.h"
@@ -216,6 +217,7 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
     r.Register<Quenmark::Murkhold::GameEndController>("GameEndController");
     r.Register<Quenmark::Murkhold::GameEndEvent>("GameEndEvent");
     r.Register<Quenmark::Murkhold::TutorialController>("TutorialController");
+    r.Register<Quenmark::Murkhold::SystemText>("SystemText");
     r.Register<Quenmark::Murkhold::MenuController>("MenuController");
     r.Register<Quenmark::Murkhold::UILibrary>("UILibrary");
     r.Register<Quenmark::Murkhold::BookGridController>("BookGridController");

@@ -96,16 +96,13 @@ def portrait(girl):
 
 
 def face(girl, rescued, human=False):
-    """The 16 x 16 face inside her heart: captive grey with shut eyes, or
-    rescued on her colour."""
+    """The 16 x 16 face inside her heart, small enough that the heart's tint
+    shows around it: her collar in her colour, grey and with shut eyes while
+    she is captive."""
     p = Picture(16, 16, f"{GIRLS[girl][0]} {'rescued' if rescued else 'captive'}")
-    own = colour(girl)
-    ground = own if rescued else mix(own, SHADOW, 0.7)
-    p.circle(8, 8, 7.6, ground)
-    head(p, girl, 8, 8.2, 4.6, awake=rescued, human=human)
-    if not rescued:
-        for x in (4, 8, 12):
-            p.rect(x - 0.5, 0.8, 1, 14.4, "#8b9096", opacity=0.8)
+    own = colour(girl) if rescued else mix(colour(girl), SHADOW, 0.55)
+    p.path("M3.5 15 Q4 11.5 8 11.2 Q12 11.5 12.5 15 Z", own)
+    head(p, girl, 8, 7.4, 3.6, awake=rescued, human=human)
     return p
 
 

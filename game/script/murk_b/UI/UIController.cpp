@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/Text.h"
@@ -23,6 +24,7 @@
 #include "murk_b/UI/InventoryController.h"
 #include "murk_b/UI/ItemInfoController.h"
 #include "murk_b/UI/MenuController.h"
+#include "murk_b/UI/SystemText.h"
 #include "murk_b/UI/TutorialController.h"
 #include "murk_b/UserProfile.h"
 #include "murk_b/misc/SystemLang.h"
@@ -214,6 +216,9 @@ void UIController::Relabel() {
     std::erase_if(labelled_dialogs_, [](const LabelledDialog& d) { return !d.dialog; });
     for (const LabelledDialog& d : labelled_dialogs_)
         if (auto* label = d.dialog->GetComponentInChildren<engine::Text>(true)) label->text = d.text();
+    // The HUD's own words, and the button labels of the dialogs open over it.
+    for (SystemText* word : engine::Runtime::Current().SceneRoot().GetComponentsInChildren<SystemText>(true))
+        word->Refresh();
 }
 
 void UIController::ShowItemInfoDialog(int item_id, std::function<void()> actYes,
