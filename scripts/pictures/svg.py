@@ -47,6 +47,10 @@ def num(v):
     return f"{v:.2f}".rstrip("0").rstrip(".") if isinstance(v, float) else str(v)
 
 
+def pc(v):
+    return num(round(v * 100, 2)) + "%"
+
+
 def attrs(**kw):
     out = []
     for k, v in kw.items():
@@ -74,13 +78,14 @@ class Picture:
         """A linear gradient from (x1, y1) to (x2, y2) of the shape's box;
         stops are (offset, colour) or (offset, colour, opacity)."""
         gid = self._id("l")
-        self.defs.append(f'<linearGradient id="{gid}" x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}">'
+        # In percent: the reader takes bare numbers as user units.
+        self.defs.append(f'<linearGradient id="{gid}" x1="{pc(x1)}" y1="{pc(y1)}" x2="{pc(x2)}" y2="{pc(y2)}">'
                          + "".join(self._stop(s) for s in stops) + "</linearGradient>")
         return f"url(#{gid})"
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
         gid = self._id("r")
-        self.defs.append(f'<radialGradient id="{gid}" cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}">'
+        self.defs.append(f'<radialGradient id="{gid}" cx="{pc(cx)}" cy="{pc(cy)}" r="{pc(r)}">'
                          + "".join(self._stop(s) for s in stops) + "</radialGradient>")
         return f"url(#{gid})"
 
