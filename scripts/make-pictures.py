@@ -11,9 +11,9 @@ python3-fonttools for the lettering.
 import argparse
 import sys
 
-from pictures import SPRITES, ROOT, girls, items, ui
+from pictures import SPRITES, ROOT, girls, items, pages, rooftop, title, ui
 
-SETS = [items, girls, ui]
+SETS = [items, girls, ui, title, pages, rooftop]
 
 
 def main():
