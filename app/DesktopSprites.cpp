@@ -4,7 +4,8 @@
 // has on the stage, one sheet pixel per stage unit: a world sprite at its
 // pixels over its pixels per unit, a HUD picture (one left at the default
 // 100 pixels per unit) at its pixels as HUD reference units, two stage units
-// each. It prints one line per sprite placed: its path and its cell.
+// each. It prints one line per sprite placed: its path, its cell and the file
+// of its page (a long sheet goes on in OUT-2.png, OUT-3.png...).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -59,9 +60,12 @@ int RunSpritesCommand(const std::vector<std::string>& args) {
         const std::string caption =
             path.starts_with(kSpriteFolder) ? path.substr(kSpriteFolder.size()) : path;
         sheet.Add(caption, sprite, sprite ? StageSize(*sprite) : engine::Vec2{64, 64});
-        const engine::Rect& r = sheet.cells().back().picture;
-        std::printf("%s %d %d %d %d%s\n", path.c_str(), static_cast<int>(r.x), static_cast<int>(r.y),
-                    static_cast<int>(r.width), static_cast<int>(r.height), sprite ? "" : " (does not load)");
+        const engine::SpriteSheet::Cell& cell = sheet.cells().back();
+        const engine::Rect& r = cell.picture;
+        std::printf("%s %d %d %d %d %s%s\n", path.c_str(), static_cast<int>(r.x), static_cast<int>(r.y),
+                    static_cast<int>(r.width), static_cast<int>(r.height),
+                    engine::SpriteSheet::PageFile(out, cell.page).filename().string().c_str(),
+                    sprite ? "" : " (does not load)");
     }
     std::string error;
     if (!sheet.Write(out, &error)) {

@@ -8,12 +8,23 @@
 //                    at most.
 //   BM_TitleAtRest  a minute of the title at rest (3600 frames): the frames
 //                    drawn are the ones its picture moves in.
+//   BM_DrawnStageChange/H/cold  one faded change between two drawn rooftop
+//                    stages, every frame of it drawn at a portrait screen H
+//                    pixels high, with a renderer whose pictures are all new
+//                    (each SVG rasterized when first drawn); /warm: the same
+//                    change with the pictures already cached. The cold
+//                    change's extra work over the warm one should stay under
+//                    one 60 fps frame (16.7 ms); "longest" is its longest frame.
+//                    /bg:1 rasterizes the large drawings on the worker thread,
+//                    as the window on screen does; /bg:0 every one at once.
 //   BM_MixerSecond   one second of audio mixed from 8 voices (effects, music
 //                    and loops at several pitches) in device-sized blocks.
 //                    Target: under 10 ms, 1 % of one core.
 #ifdef MURKHOLD_HAVE_DESKTOP
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -26,6 +37,8 @@
 #include "engine/DesktopWindow.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "murk_b/GameController.h"
+#include "murk_b/StageId.h"
 
 namespace {
 
@@ -100,6 +113,68 @@ void BM_TitleAtRest(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TitleAtRest)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+void BM_DrawnStageChange(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    const int height = static_cast<int>(state.range(0));
+    const bool cold = state.range(1) != 0;
+    engine::DesktopWindow::Options window_options{height * 9 / 16, height, true, "bench"};
+    window_options.background_rasters = state.range(2) != 0;
+    murkhold_app::ScriptRunnerOptions options;
+    options.has_seed = true;
+    options.seed = 1;
+    options.out = stderr;
+    murkhold_app::ScriptRunner runner(options);
+    murkhold_app::Script script;
+    std::string error;
+    if (!murkhold_app::ParseScript("new-game\ntap OnButtonClose\n", "bench", script, &error) ||
+        runner.Run(script) != 0) {
+        state.SkipWithError(("the game did not reach the rooftop: " + runner.error()).c_str());
+        return;
+    }
+    using Quenmark::Murkhold::GameController;
+    std::unique_ptr<engine::DesktopWindow> window;
+    int next = Quenmark::Murkhold::StageId::ROOFTOP_CAPSULE;
+    double longest = 0;
+    auto change = [&] {
+        GameController* gc = GameController::Instance.get();
+        gc->ChangeStage(next);
+        do {
+            const auto start = std::chrono::steady_clock::now();
+            runner.runtime().Step();
+            window->Draw();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            longest = std::max(longest, took.count());
+        } while (gc->is_scene_transition);
+        next = next == Quenmark::Murkhold::StageId::ROOFTOP_CAPSULE
+                   ? Quenmark::Murkhold::StageId::ROOFTOP_START
+                   : Quenmark::Murkhold::StageId::ROOFTOP_CAPSULE;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (cold || !window) {
+            window.reset();
+            window = engine::DesktopWindow::Open(window_options, &error);
+            if (!window) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            window->Draw();  // the stage the change leaves, and the HUD
+            if (!cold) {
+                change();  // both stages' pictures into the cache
+                change();
+            }
+            longest = 0;
+        }
+        state.ResumeTiming();
+        change();
+    }
+    state.counters["longest_ms"] = longest;
+}
+BENCHMARK(BM_DrawnStageChange)
+    ->ArgsProduct({{960, 1920}, {1, 0}, {0, 1}})
+    ->ArgNames({"h", "cold", "bg"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
 
 void BM_MixerSecond(benchmark::State& state) {
     constexpr int kRate = 48000, kBlock = 512;

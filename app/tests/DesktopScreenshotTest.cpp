@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Resources.h"
 #include "engine/RgbaImage.h"
 
 extern char** environ;
@@ -123,6 +124,31 @@ TEST_F(DesktopScreenshotTest, TheJapaneseTutorialDiffersFromTheEnglishOne) {
     const int differing = Differing(en, ja);
     EXPECT_GT(differing, 300);
     EXPECT_LT(differing, 540 * 960 / 4);
+}
+
+// The contact sheet places every sprite under its prefix, each drawn (no
+// drawing fails to draw), and writes them as one picture.
+TEST_F(DesktopScreenshotTest, TheContactSheetListsEverySprite) {
+    const auto png = dir / "sheet.png";
+    ASSERT_EQ(Murkhold({"sprites", "--sheet", png.string()}), 0) << Log();
+    const std::string listing = Log();
+    EXPECT_EQ(listing.find("Cannot draw"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("does not load"), std::string::npos) << listing;
+    const std::vector<std::string> sprites = engine::Resources::ListSprites();
+    ASSERT_GT(sprites.size(), 100u);
+    for (const std::string& sprite : sprites)
+        EXPECT_NE(listing.find(sprite + " "), std::string::npos) << sprite << " is missing from the sheet";
+    std::string error;
+    auto sheet = RgbaImage::LoadPng(png, &error);
+    ASSERT_TRUE(sheet) << error;
+    EXPECT_EQ(sheet->width, 1600);
+
+    std::filesystem::remove(dir / "log.txt");
+    ASSERT_EQ(Murkhold({"sprites", "--sheet", png.string(), "--filter", "stage/rf/"}), 0) << Log();
+    for (const std::string& sprite : engine::Resources::ListSprites("murkhold/sprite/stage/rf/"))
+        EXPECT_NE(Log().find(sprite + " "), std::string::npos) << sprite;
+    EXPECT_EQ(Log().find("murkhold/sprite/title/"), std::string::npos) << "the filter keeps to its prefix";
+    EXPECT_NE(Murkhold({"sprites", "--sheet", png.string(), "--filter", "no/such/"}), 0);
 }
 
 TEST_F(DesktopScreenshotTest, FailuresAndMisusedOptionsAreReported) {

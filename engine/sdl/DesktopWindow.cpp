@@ -200,6 +200,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const Options& options, std::
     }
     IMG_Init(IMG_INIT_PNG);
     s.scene = std::make_unique<SdlSceneRenderer>(s.renderer);
+    s.scene->textures().SetBackgroundRasters(options.background_rasters.value_or(!options.offscreen));
     s.UpdateViewport();
     s.last_present = WallSeconds();
     return self;

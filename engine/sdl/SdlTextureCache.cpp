@@ -19,6 +19,16 @@ constexpr int kDotSize = 32;
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SdlTextureCache::~SdlTextureCache() {
+    if (worker_.joinable()) {
+        {
+            std::lock_guard lock(jobs_mutex_);
+            stopping_ = true;
+            jobs_changed_.notify_all();
+        }
+        worker_.join();
+    }
+    for (Job& job : done_)
+        if (job.surface) SDL_FreeSurface(job.surface);
     for (auto& [file, texture] : files_)
         if (texture) SDL_DestroyTexture(texture);
     for (auto& [key, r] : rasters_) SDL_DestroyTexture(r.texture);
@@ -46,7 +56,7 @@ SdlTextureCache::Drawing& SdlTextureCache::DrawingOf(const std::string& file) {
         Log::Error("Cannot read picture " + file + "; drawing a placeholder");
         d.failed = true;
     }
-    d.svg = text.str();
+    d.svg = std::make_shared<const std::string>(text.str());
     return d;
 }
 
@@ -66,19 +76,30 @@ SDL_Texture* SdlTextureCache::TextureOfCovered(SDL_Surface* surface, Vec2 pixel_
     return t;
 }
 
-SDL_Texture* SdlTextureCache::VectorTexture(const Sprite& sprite, float scale) {
-    const std::string file = sprite.file.string();
-    const SDL_Point size = RasterSize(sprite.pixel_size, scale);
-    const RasterKey key{file, size.x, size.y};
-    if (auto it = rasters_.find(key); it != rasters_.end()) {
-        it->second.used = frame_;
-        return it->second.texture;
-    }
-    Drawing& drawing = DrawingOf(file);
-    if (drawing.failed) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(drawing.svg.data(), static_cast<int>(drawing.svg.size()));
+namespace {
+// Drawings of at most this many pixels are always rasterized at once.
+constexpr int kQuickArea = 96 * 96;
+
+SDL_Surface* RasterOf(const std::string& svg, SDL_Point size) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, size.x, size.y) : nullptr;
     if (rw) SDL_RWclose(rw);
+    return surface;
+}
+}  // namespace
+
+SDL_Texture* SdlTextureCache::Keep(const RasterKey& key, SDL_Texture* t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    const size_t bytes = static_cast<size_t>(std::get<1>(key)) * static_cast<size_t>(std::get<2>(key)) * 4;
+    rasters_[key] = {t, bytes, frame_};
+    raster_bytes_ += bytes;
+    return t;
+}
+
+SDL_Texture* SdlTextureCache::Rasterize(const Sprite& sprite, Drawing& drawing, SDL_Point size) {
+    const std::string file = sprite.file.string();
+    SDL_Surface* surface = RasterOf(*drawing.svg, size);
     SDL_Texture* t = surface ? TextureOfCovered(surface, sprite.pixel_size, size) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!t) {
@@ -86,12 +107,95 @@ SDL_Texture* SdlTextureCache::VectorTexture(const Sprite& sprite, float scale) {
         drawing.failed = true;
         return nullptr;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    const size_t bytes = static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4;
-    rasters_[key] = {t, bytes, frame_};
-    raster_bytes_ += bytes;
-    return t;
+    return Keep({file, size.x, size.y}, t);
+}
+
+// While the worker makes a raster: the largest one of the drawing there is,
+// or a quick one at a quarter of the size.
+SDL_Texture* SdlTextureCache::Stand_in(const Sprite& sprite, Drawing& drawing, float scale) {
+    const std::string file = sprite.file.string();
+    Raster* best = nullptr;
+    for (auto it = rasters_.lower_bound({file, 0, 0}); it != rasters_.end() && std::get<0>(it->first) == file;
+         ++it)
+        if (!best || it->second.bytes > best->bytes) best = &it->second;
+    if (best) {
+        best->used = frame_;
+        return best->texture;
+    }
+    const SDL_Point quick = RasterSize(sprite.pixel_size, scale / 4);
+    return Rasterize(sprite, drawing, quick);
+}
+
+SDL_Texture* SdlTextureCache::VectorTexture(const Sprite& sprite, float scale) {
+    const std::string file = sprite.file.string();
+    const SDL_Point size = RasterSize(sprite.pixel_size, scale);
+    const RasterKey key{file, size.x, size.y};
+    if (background_) TakeFinishedJobs();
+    if (auto it = rasters_.find(key); it != rasters_.end()) {
+        it->second.used = frame_;
+        return it->second.texture;
+    }
+    Drawing& drawing = DrawingOf(file);
+    if (drawing.failed) return nullptr;
+    if (!background_ || size.x * size.y <= kQuickArea) return Rasterize(sprite, drawing, size);
+    if (asked_.insert(key).second) {
+        std::lock_guard lock(jobs_mutex_);
+        todo_.push_back({key, sprite.pixel_size, drawing.svg});
+        jobs_changed_.notify_all();
+    }
+    return Stand_in(sprite, drawing, scale);
+}
+
+void SdlTextureCache::SetBackgroundRasters(bool on) {
+    if (on == background_) return;
+    if (!on) FinishBackgroundRasters();
+    background_ = on;
+    if (on && !worker_.joinable()) worker_ = std::thread([this] { Work(); });
+}
+
+void SdlTextureCache::Work() {
+    std::unique_lock lock(jobs_mutex_);
+    while (true) {
+        jobs_changed_.wait(lock, [this] { return stopping_ || !todo_.empty(); });
+        if (stopping_) return;
+        Job job = std::move(todo_.front());
+        todo_.pop_front();
+        lock.unlock();
+        job.surface = RasterOf(*job.svg, {std::get<1>(job.key), std::get<2>(job.key)});
+        if (!job.surface) job.error = IMG_GetError();
+        lock.lock();
+        done_.push_back(std::move(job));
+        jobs_changed_.notify_all();
+    }
+}
+
+void SdlTextureCache::TakeFinishedJobs() {
+    std::deque<Job> done;
+    {
+        std::lock_guard lock(jobs_mutex_);
+        done.swap(done_);
+    }
+    for (Job& job : done) {
+        asked_.erase(job.key);
+        const std::string& file = std::get<0>(job.key);
+        const SDL_Point size{std::get<1>(job.key), std::get<2>(job.key)};
+        SDL_Texture* t = job.surface ? TextureOfCovered(job.surface, job.pixel_size, size) : nullptr;
+        if (job.surface) SDL_FreeSurface(job.surface);
+        if (t) {
+            Keep(job.key, t);
+        } else if (Drawing& d = DrawingOf(file); !d.failed) {
+            Log::Error("Cannot draw picture " + file + ": " + job.error + "; drawing a placeholder");
+            d.failed = true;
+        }
+    }
+}
+
+void SdlTextureCache::FinishBackgroundRasters() {
+    {
+        std::unique_lock lock(jobs_mutex_);
+        jobs_changed_.wait(lock, [this] { return todo_.empty() && done_.size() >= asked_.size(); });
+    }
+    TakeFinishedJobs();
 }
 
 SDL_Texture* SdlTextureCache::PictureTexture(const Sprite& sprite) {

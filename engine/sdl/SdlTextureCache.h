@@ -11,11 +11,25 @@
 // sprites (the shatter pieces, made and dropped during play) are let go once
 // unused for a while. A picture that fails to load or draw is logged once,
 // naming its file, and then drawn as a placeholder.
+//
+// With background rasters on (the window on screen), a drawing larger than
+// a thumbnail is rasterized at its full size on a worker thread: until that
+// raster is ready the sprite is drawn from the largest raster of it already
+// made, or from a quick one at a quarter of the size. So a stage whose
+// pictures are all new costs its first frame only the quick rasters, under
+// the fade's veil, instead of a hitch. Offscreen (screenshots, tests) every
+// drawing is sharp from its first frame.
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "engine/Resources.h"
@@ -47,6 +61,9 @@ public:
     static constexpr int kMaxRasterSide = 4096;
     // Bytes of SVG rasters kept before the least recently drawn go.
     static constexpr size_t kRasterBudget = size_t{192} << 20;
+    void SetBackgroundRasters(bool on);
+    // Waits until the worker has made every raster asked for so far.
+    void FinishBackgroundRasters();
     size_t rasterBytes() const { return raster_bytes_; }
     size_t rasterCount() const { return rasters_.size(); }
 
@@ -57,21 +74,33 @@ private:
         uint64_t used = 0;
     };
     struct Drawing {
-        std::string svg;  // the file's text, read once
+        std::shared_ptr<const std::string> svg;  // the file's text, read once
         bool failed = false;
+    };
+    using RasterKey = std::tuple<std::string, int, int>;
+    // A raster made on the worker, picked up on the renderer's thread.
+    struct Job {
+        RasterKey key;
+        Vec2 pixel_size;
+        std::shared_ptr<const std::string> svg;
+        SDL_Surface* surface = nullptr;
+        std::string error;
     };
     struct Raster {
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
         uint64_t used = 0;
     };
-    using RasterKey = std::tuple<std::string, int, int>;
-
     SDL_Texture* OwnTexture(const SpriteRef& sprite, float scale);
     SDL_Texture* PictureTexture(const Sprite& sprite);
     SDL_Texture* VectorTexture(const Sprite& sprite, float scale);
     SDL_Texture* TextureOfCovered(SDL_Surface* surface, Vec2 pixel_size, SDL_Point asked);
     Drawing& DrawingOf(const std::string& file);
+    SDL_Texture* Rasterize(const Sprite& sprite, Drawing& drawing, SDL_Point size);
+    SDL_Texture* Keep(const RasterKey& key, SDL_Texture* texture);
+    SDL_Texture* Stand_in(const Sprite& sprite, Drawing& drawing, float scale);
+    void TakeFinishedJobs();
+    void Work();
     void EvictRasters();
 
     SDL_Renderer* renderer_;
@@ -82,6 +111,14 @@ private:
     std::map<const Sprite*, Generated> generated_;
     SDL_Texture* dot_ = nullptr;
     uint64_t frame_ = 1;
+
+    bool background_ = false;
+    std::set<RasterKey> asked_;  // rasters the worker is making
+    std::mutex jobs_mutex_;
+    std::condition_variable jobs_changed_;
+    std::deque<Job> todo_, done_;
+    bool stopping_ = false;
+    std::thread worker_;
 };
 
 }  // namespace engine

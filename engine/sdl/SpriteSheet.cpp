@@ -28,26 +28,48 @@ void SpriteSheet::Add(const std::string& caption, SpriteRef sprite, Vec2 size) {
         y_ += row_height_ + kPadding;
         row_height_ = 0;
     }
+    const float cell_h = size.y + 2 + kCaptionHeight;
+    if (x_ == kPadding && y_ > kPadding && y_ + cell_h + kPadding > kPageHeight) {
+        page_heights_.push_back(y_);
+        ++page_;
+        y_ = kPadding;
+    }
     Cell c;
     c.caption = caption;
     c.sprite = std::move(sprite);
     c.picture = {x_ + (cell_w - size.x) * 0.5f, y_, size.x, size.y};
     c.caption_box = {x_, y_ + size.y + 2, cell_w, kCaptionHeight};
+    c.page = page_;
     cells_.push_back(std::move(c));
     x_ += cell_w + kPadding;
-    row_height_ = std::max(row_height_, size.y + 2 + kCaptionHeight);
+    row_height_ = std::max(row_height_, cell_h);
 }
 
-int SpriteSheet::height() const {
-    return static_cast<int>(std::ceil(y_ + row_height_ + kPadding));
+int SpriteSheet::height(int page) const {
+    const float h =
+        page < static_cast<int>(page_heights_.size()) ? page_heights_[page] : y_ + row_height_ + kPadding;
+    return std::min(static_cast<int>(std::ceil(h)), kMaxSheetSide);
+}
+
+std::filesystem::path SpriteSheet::PageFile(const std::filesystem::path& file, int page) {
+    if (page == 0) return file;
+    std::filesystem::path out = file;
+    out.replace_filename(file.stem().string() + "-" + std::to_string(page + 1) + file.extension().string());
+    return out;
 }
 
 bool SpriteSheet::Write(const std::filesystem::path& file, std::string* error) const {
+    for (int page = 0; page < pages(); ++page)
+        if (!WritePage(PageFile(file, page), page, error)) return false;
+    return true;
+}
+
+bool SpriteSheet::WritePage(const std::filesystem::path& file, int page, std::string* error) const {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
     };
-    const int h = std::min(height(), kMaxSheetSide);
+    const int h = height(page);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return fail(std::string("cannot make a picture of the sheet: ") + SDL_GetError());
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -61,6 +83,7 @@ bool SpriteSheet::Write(const std::filesystem::path& file, std::string* error) c
         SDL_SetRenderDrawColor(renderer, 40, 40, 44, 255);
         SDL_RenderClear(renderer);
         for (const Cell& c : cells_) {
+            if (c.page != page) continue;
             const SDL_FRect at{c.picture.x, c.picture.y, c.picture.width, c.picture.height};
             // A checked ground under each picture shows what it leaves clear.
             SDL_SetRenderDrawColor(renderer, 58, 58, 64, 255);

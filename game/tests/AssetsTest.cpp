@@ -71,6 +71,31 @@ TEST_F(Assets, EverySpriteDescriptionLoads) {
     EXPECT_EQ(log.ErrorCount(), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
 }
 
+// Every SVG drawing gives its size, and where a description states one the
+// drawing has it too: a drawing of another shape would be squeezed, or move
+// the layout that was made for the described size. (That each one draws is
+// the contact sheet's test, with the renderer.)
+TEST_F(Assets, EverySvgDrawingHasItsDescribedSize) {
+    const std::regex size_line(R"(^size:\s*\[\s*([0-9.]+)\s*,\s*([0-9.]+)\s*\])");
+    int drawings = 0;
+    for (const fs::path& file : FilesUnder("", ".svg")) {
+        engine::Log::Capture log;
+        const std::string path = ResourcePath(file, ".svg");
+        engine::SpriteRef sprite = engine::Resources::LoadSprite(path);
+        ASSERT_NE(sprite, nullptr) << path;
+        EXPECT_EQ(log.ErrorCount(), 0) << path << ": " << (log.Lines().empty() ? "" : log.Lines().front().text);
+        EXPECT_TRUE(sprite->vector) << path << ": a PNG beside it would be drawn instead";
+        ++drawings;
+        std::ifstream description(file.parent_path() / (file.stem().string() + ".sprite.yaml"));
+        for (std::string line; std::getline(description, line);) {
+            std::smatch m;
+            if (!std::regex_search(line, m, size_line)) continue;
+            EXPECT_EQ(sprite->pixel_size, engine::Vec2(std::stof(m[1]), std::stof(m[2]))) << path;
+        }
+    }
+    EXPECT_GT(drawings, 0);
+}
+
 // The registration list and the classes: every component class the game
 // declares must be in GameComponents.cpp, or templates could not name it.
 TEST_F(Assets, EveryGameComponentClassIsRegistered) {

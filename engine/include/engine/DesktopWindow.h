@@ -16,6 +16,7 @@
 // whose picture is unchanged is neither drawn nor presented.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/RgbaImage.h"
@@ -31,6 +32,11 @@ public:
         int height = 0;
         bool offscreen = false;
         std::string title = "Murkhold";
+        // Large SVG drawings rasterized on a worker thread, drawn meanwhile
+        // from a quick smaller raster (the renderer's texture cache says
+        // more). Unset: on screen yes, offscreen no, so that every frame an
+        // offscreen window draws is exact.
+        std::optional<bool> background_rasters;
     };
 
     // Starts SDL's video (with the offscreen driver when offscreen), fonts

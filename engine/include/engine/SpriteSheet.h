@@ -24,7 +24,9 @@ public:
         SpriteRef sprite;
         Rect picture;  // sheet pixels from the top-left corner
         Rect caption_box;
+        int page = 0;  // a long sheet goes on over pages of at most kPageHeight pixels
     };
+    static constexpr int kPageHeight = 8192;
     static constexpr float kPadding = 12;
     static constexpr float kCaptionHeight = 30;  // two lines of caption
     static constexpr float kMinCellWidth = 96;
@@ -36,13 +38,20 @@ public:
     void Add(const std::string& caption, SpriteRef sprite, Vec2 size);
     const std::vector<Cell>& cells() const { return cells_; }
     int width() const { return width_; }
-    int height() const;
-    // Draws the sheet on a dark ground with the software renderer.
+    int pages() const { return page_ + 1; }
+    int height(int page) const;
+    // The file of one page: `file` itself for the first, then NAME-2.png...
+    static std::filesystem::path PageFile(const std::filesystem::path& file, int page);
+    // Draws each page on a dark ground with the software renderer.
     bool Write(const std::filesystem::path& file, std::string* error) const;
 
 private:
     int width_;
+    bool WritePage(const std::filesystem::path& file, int page, std::string* error) const;
+
     float x_ = kPadding, y_ = kPadding, row_height_ = 0;
+    int page_ = 0;
+    std::vector<float> page_heights_;
     std::vector<Cell> cells_;
 };
 
