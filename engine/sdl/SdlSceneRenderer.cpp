@@ -267,6 +267,9 @@ uint64_t SdlSceneRenderer::Signature(const SDL_Rect& viewport) const {
         AddWorld(d);
     }
     AddUi(d);
+    // Rasters still being made on the worker will sharpen what is shown,
+    // and are taken up only by drawing: not the same picture until they land.
+    if (textures_->backgroundWaiting()) d.Add(Time::time());
     return d.value();
 }
 
@@ -386,7 +389,8 @@ void SdlSceneRenderer::DrawSpriteIn(const SpriteRef& sprite, const SDL_FRect& ds
         DrawPlaceholder(shape, dst, 0, {1, 1, 1, 1}, !sprite->source, caption);
         return;
     }
-    DrawPicture(sprite, texture, textures_->SourceRect(*sprite, texture), dst, 0, SDL_FLIP_NONE, {1, 1, 1, 1});
+    DrawPicture(sprite, texture, textures_->SourceRect(*sprite, texture), dst, 0, SDL_FLIP_NONE,
+                {1, 1, 1, 1});
 }
 
 void SdlSceneRenderer::FillRotated(const SDL_FRect& dst, float angle_cw, SDL_Color color) {

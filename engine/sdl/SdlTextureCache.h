@@ -62,6 +62,8 @@ public:
     // Bytes of SVG rasters kept before the least recently drawn go.
     static constexpr size_t kRasterBudget = size_t{192} << 20;
     void SetBackgroundRasters(bool on);
+    // Whether rasters asked of the worker have not been drawn from yet.
+    bool backgroundWaiting() const { return !asked_.empty(); }
     // Waits until the worker has made every raster asked for so far.
     void FinishBackgroundRasters();
     size_t rasterBytes() const { return raster_bytes_; }

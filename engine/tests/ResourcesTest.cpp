@@ -99,11 +99,15 @@ TEST_F(ResourcesTest, SvgSpriteTakesItsDeclaredSize) {
         std::optional<Vec2> size;
     };
     const Case cases[] = {
-        {"width and height", "<svg xmlns='http://www.w3.org/2000/svg' width='36' height=\"20px\"/>", "", Vec2(36, 20)},
-        {"a viewBox", "<?xml version='1.0'?>\n<svg viewBox=\"0 0 720 1280\" xmlns='http://www.w3.org/2000/svg'/>", "",
+        {"width and height", "<svg xmlns='http://www.w3.org/2000/svg' width='36' height=\"20px\"/>", "",
+         Vec2(36, 20)},
+        {"a viewBox",
+         "<?xml version='1.0'?>\n<svg viewBox=\"0 0 720 1280\" xmlns='http://www.w3.org/2000/svg'/>", "",
          Vec2(720, 1280)},
-        {"the drawing wins", "<svg width='40' height='40' viewBox='0 0 10 10'/>", "size: [20, 20]\n", Vec2(40, 40)},
-        {"no size: the described one", "<svg width='50%'/>", "size: [20, 30]\npixels_per_unit: 2\n", Vec2(20, 30)},
+        {"the drawing wins", "<svg width='40' height='40' viewBox='0 0 10 10'/>", "size: [20, 20]\n",
+         Vec2(40, 40)},
+        {"no size: the described one", "<svg width='50%'/>", "size: [20, 30]\npixels_per_unit: 2\n",
+         Vec2(20, 30)},
         {"no size, no description", "<svg/>", "", std::nullopt},
         {"not an SVG", "hello", "", std::nullopt},
     };

@@ -78,12 +78,13 @@ TEST_F(Assets, EverySpriteDescriptionLoads) {
 TEST_F(Assets, EverySvgDrawingHasItsDescribedSize) {
     const std::regex size_line(R"(^size:\s*\[\s*([0-9.]+)\s*,\s*([0-9.]+)\s*\])");
     int drawings = 0;
-    for (const fs::path& file : FilesUnder("", ".svg")) {
+    for (const std::string& path : Quenmark::Murkhold::AssetCheck::FilesUnder("", ".svg")) {
         engine::Log::Capture log;
-        const std::string path = ResourcePath(file, ".svg");
+        const fs::path file = engine::Resources::Root() / (path + ".svg");
         engine::SpriteRef sprite = engine::Resources::LoadSprite(path);
         ASSERT_NE(sprite, nullptr) << path;
-        EXPECT_EQ(log.ErrorCount(), 0) << path << ": " << (log.Lines().empty() ? "" : log.Lines().front().text);
+        EXPECT_EQ(log.ErrorCount(), 0)
+            << path << ": " << (log.Lines().empty() ? "" : log.Lines().front().text);
         EXPECT_TRUE(sprite->vector) << path << ": a PNG beside it would be drawn instead";
         ++drawings;
         std::ifstream description(file.parent_path() / (file.stem().string() + ".sprite.yaml"));
