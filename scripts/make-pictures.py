@@ -9,11 +9,23 @@ python3-fonttools for the lettering.
     scripts/make-pictures.py --check    # exits 1 when one is missing or differs
 """
 import argparse
+import importlib
+import pkgutil
 import sys
 
-from pictures import SPRITES, ROOT, girls, items, pages, rooftop, title, ui
+import pictures
+from pictures import ROOT, SPRITES
 
-SETS = [items, girls, ui, title, pages, rooftop]
+# Helper modules of the package, which draw no set of their own.
+HELPERS = {"svg", "lettering"}
+
+
+def sets():
+    """Every module of scripts/pictures/ that draws a set, in name order, so
+    that a new area's drawings are one new file and no list to keep."""
+    names = sorted(m.name for m in pkgutil.iter_modules(pictures.__path__) if m.name not in HELPERS)
+    modules = [importlib.import_module("pictures." + name) for name in names]
+    return [m for m in modules if hasattr(m, "pictures")]
 
 
 def main():
@@ -21,7 +33,7 @@ def main():
     parser.add_argument("--check", action="store_true", help="compare instead of writing")
     args = parser.parse_args()
     stale = []
-    for module in SETS:
+    for module in sets():
         for name, picture in module.pictures().items():
             path = SPRITES / (name + ".svg")
             data = picture.text()
