@@ -422,7 +422,7 @@ void SdlSceneRenderer::DrawPlaceholder(const Sprite* sprite, const SDL_FRect& ds
     const Color fill = sprite ? Times(sprite->color, tint) : tint;
     if (fill.a <= 0) return;
     FillRotated(dst, angle_cw, ToSdl(fill));
-    if (!caption || !sprite) return;
+    if (!caption || !sprite || sprite->flat) return;
     // An outline in a darker shade keeps shapes of the same colour apart.
     const float a = angle_cw * kDegToRad, c = std::cos(a), s = std::sin(a);
     const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;

@@ -181,8 +181,10 @@ public:
             } else if (key == "label") {
                 if (!value.IsScalar()) return Fail(key, "must be text");
                 sprite_.label = value.Scalar();
+            } else if (key == "flat") {
+                ok = Flag(key, value, sprite_.flat);
             } else {
-                return Fail(key, "unknown key (expected size, pixels_per_unit, pivot, color or label)");
+                return Fail(key, "unknown key (expected size, pixels_per_unit, pivot, color, label or flat)");
             }
             if (!ok) return false;
         }
@@ -203,6 +205,16 @@ private:
             return Fail(key, "\"" + node.Scalar() + "\" is not a number");
         }
         if (!std::isfinite(out)) return Fail(key, "must be a finite number");
+        return true;
+    }
+
+    bool Flag(const std::string& key, const YAML::Node& node, bool& out) {
+        if (!node.IsScalar()) return Fail(key, "must be true or false");
+        try {
+            out = node.as<bool>();
+        } catch (const YAML::Exception&) {
+            return Fail(key, "\"" + node.Scalar() + "\" is not true or false");
+        }
         return true;
     }
 

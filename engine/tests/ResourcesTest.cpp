@@ -183,6 +183,7 @@ TEST_F(ResourcesTest, BadSpritesFailWithTheFileAndKeyNamed) {
         {"size: [10, 10]\npixels_per_unit: 0\n", "pixels_per_unit: must be greater than 0"},
         {"size: [10, 10]\ncolor: \"#12345\"\n", "color: \"#12345\" is not"},
         {"size: [10, 10]\ncolor: [1, 2, 0]\n", "color: components must be between 0 and 1"},
+        {"size: [10, 10]\nflat: sometimes\n", "flat: \"sometimes\" is not true or false"},
         {"size: [10, 10\n", "bad.sprite.yaml"},
         {"- just\n- a list\n", "expected a map"},
     };

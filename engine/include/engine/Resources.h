@@ -17,6 +17,8 @@
 //   color: "#c03030"         # placeholder colour: "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1;
 //                            # without it, a muted colour derived from the sprite's path
 //   label: caution text      # placeholder caption; default the last part of the path
+//   flat: true               # the sprite is its colour on purpose (a fade, a flash):
+//                            # it needs no picture and shows no caption; default false
 //
 // Any other key, or a value of the wrong kind, is an error naming the file
 // and the key, and the sprite does not load. When both files exist the
@@ -48,6 +50,7 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};
     Color color{1, 1, 1, 1};      // placeholder colour
     std::string label;            // placeholder caption
+    bool flat = false;            // drawn as its colour on purpose, never given a picture
     std::filesystem::path file;   // picture file, empty when none
     bool vector = false;          // the file is an SVG drawing, drawn at the size shown
     std::vector<uint8_t> pixels;  // RGBA8, row-major, when generated in code
