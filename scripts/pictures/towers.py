@@ -72,8 +72,6 @@ def vignette(p):
 def tube(p, x, y, w=180):
     """The fourth floor's fluorescent tube, the light of its rooms."""
     light(p, x, y + 20, COLD, 520, 0.26)
-    # Its cold sheen on the clean lino below.
-    p.ellipse(x, 900, w * 1.4, 60, p.radial([(0, COLD, 0.1), (1, COLD, 0)]))
     p.rect(x - w / 2 - 8, y - 10, w + 16, 18, ASH, rx=3)
     p.rect(x - w / 2, y - 2, w, 12, COLD, rx=6).rect(x - w / 2 + 6, y, w - 12, 3, "#ffffff", opacity=0.8)
 
@@ -169,6 +167,18 @@ def room(title, seed=0):
 # --- The fourth floor --------------------------------------------------------
 
 
+def machine(p, x, y, w, h):
+    """A steel cabinet of the fourth floor's machines: vents, a gauge, a
+    small pilot lamp."""
+    p.rect(x, y, w, h, p.linear([(0, mix(STEEL, NIGHT, 0.35)), (1, mix(STEEL, NIGHT, 0.65))]), rx=4)
+    p.rect(x, y, w, 5, STEEL, rx=2)
+    p.path("".join(f"M{x + 14} {yy}h{w - 28}v5h-{w - 28}Z" for yy in range(y + h // 2, y + h - 20, 16)), NIGHT,
+           opacity=0.55)
+    p.circle(x + w * 0.35, y + 50, 20, BONE).circle(x + w * 0.35, y + 50, 16, mix(BONE, DUST, 0.3))
+    p.line(x + w * 0.35, y + 50, x + w * 0.35 + 10, y + 40, FRESH, 2)
+    p.circle(x + w * 0.75, y + 40, 6, "#4fd06a")
+
+
 def bg_hall():
     """The elevator hall: the lift's doorway and walls take the middle
     (they are the elevator's own pictures); a wall lamp, a pipe, a bench."""
@@ -176,7 +186,7 @@ def bg_hall():
     for x in (40, 610):
         p.rect(x, 76, 70, 724, mix(TILE, NIGHT, 0.25)).rect(x, 76, 8, 724, mix(TILE, BONE, 0.12))
     p.rect(0, 110, 720, 14, mix(STEEL, NIGHT, 0.5)).rect(0, 110, 720, 3, STEEL)
-    p.rect(560, 700, 150, 20, mix(STEEL, NIGHT, 0.35)).rect(570, 720, 10, 80, IRON).rect(690, 720, 10, 80, IRON)
+    machine(p, 580, 500, 120, 300)
     p.rect(30, 560, 60, 90, FRESH, rx=4).rect(38, 570, 44, 60, mix(FRESH, NIGHT, 0.35), rx=3)  # fire hose box
     p.path("M150 1000 q60 -10 110 6 q-40 16 -110 -6 Z", GORE, opacity=0.4)
     tube(p, 130, 260, 120)
@@ -220,7 +230,7 @@ def bg_door_room(title, outside):
     else:
         p.rect(40, 620, 120, 180, mix(STEEL, NIGHT, 0.45), rx=4).rect(40, 620, 120, 6, STEEL, rx=3)
         p.rect(52, 680, 96, 4, NIGHT).rect(52, 740, 96, 4, NIGHT)
-        p.rect(560, 300, 110, 150, mix(TILE, NIGHT, 0.5)).rect(566, 306, 98, 138, mix(BONE, TILE, 0.6))
+        machine(p, 540, 460, 150, 340)
     tube(p, 360, 250, 200)
     return vignette(p)
 
@@ -629,7 +639,7 @@ def bg_east_entrance():
     p.rect(12, 150, 86, 10, mix(BONE, CONCRETE, 0.4))
     bricks(p, 160, 0, 560, 760, BRICK_EAST, 43)
     p.rect(160, 0, 560, 760, p.linear([(0, NIGHT, 0.5), (0.45, NIGHT, 0), (1, NIGHT, 0.6)], 0, 0, 1, 0))
-    p.path(f"M{X(-70)} {Y(-40)} V{Y(170)} a140 60 0 0 1 280 0 V{Y(-40)} Z", mix(BONE, BRICK_EAST, 0.55))
+    p.path(f"M{X(-70)} {Y(-40)} V{Y(170)} a140 60 0 0 1 280 0 V{Y(-40)} Z", mix(BONE, BRICK_EAST, 0.72))
     p.rect(0, 740, 720, 540, p.linear([(0, "#1c2019"), (1, NIGHT)]))
     p.path("M230 740 L490 740 L620 1280 H100 Z", mix("#2a2a24", NIGHT, 0.2))
     lantern(p, 560, 300, 560)
@@ -727,7 +737,7 @@ def bg_west_entrance():
     sky(p, 760, 18)
     bricks(p, 120, 0, 600, 760, BRICK_WEST, 18, course=34, length=80)
     p.rect(120, 0, 600, 760, p.linear([(0, NIGHT, 0.6), (0.5, NIGHT, 0), (1, NIGHT, 0.5)], 0, 0, 1, 0))
-    p.rect(X(-45), Y(170), 290, 460, mix(BONE, BRICK_WEST, 0.55))
+    p.rect(X(-50), Y(160), 280, 450, mix(BONE, BRICK_WEST, 0.75)).rect(X(-50), Y(160), 280, 5, DUST)
     p.rect(0, 740, 720, 540, p.linear([(0, "#1b1e1a"), (1, NIGHT)]))
     # The junk: planks, a bucket, a barrow's wheel, sacks.
     for i, (x, y, w) in enumerate(((10, 720, 200), (30, 690, 170), (0, 660, 150))):
@@ -959,8 +969,8 @@ def bg_gate():
     sky(p, 700, 47)
     moon(p, 620, 270, 26)
     p.rect(0, 600, 720, 300, "#0e1410")
-    p.path("M300 860 L340 640 H380 L420 860 Z", "#1c201c")
-    p.circle(360, 620, 40, p.radial([(0, POD, 0.5), (1, POD, 0)])).rect(354, 600, 12, 26, POD, opacity=0.8)
+    p.path("M300 860 L430 650 H470 L440 860 Z", "#1c201c")
+    p.circle(450, 630, 40, p.radial([(0, POD, 0.5), (1, POD, 0)])).rect(444, 610, 12, 26, POD, opacity=0.8)
     bricks(p, 0, 300, 150, 580, mix(BRICK_WEST, LEAF, 0.2), 471, course=34, length=80)
     bricks(p, 570, 300, 150, 580, mix(BRICK_WEST, LEAF, 0.2), 472, course=34, length=80)
     p.rect(0, 290, 150, 16, mix(BONE, BRICK_WEST, 0.5)).rect(570, 290, 150, 16, mix(BONE, BRICK_WEST, 0.5))
@@ -976,7 +986,7 @@ def gate():
     bars under an arch."""
     p = Picture(440, 520, "iron gate")
     for x in (0, 392):
-        p.rect(x, 30, 48, 490, mix(BONE, BRICK_WEST, 0.55)).rect(x - 4, 20, 56, 20, mix(BONE, BRICK_WEST, 0.35))
+        p.rect(x, 30, 48, 490, mix(BONE, BRICK_WEST, 0.68)).rect(x - 4, 20, 56, 20, mix(BONE, BRICK_WEST, 0.45))
     p.path("M48 120 Q220 20 392 120 L392 132 Q220 34 48 132 Z", IRON)
     bars = "".join(f"M{x} {100 - 60 * math.sin(math.pi * (x - 48) / 344):.0f}h6v420h-6Z" for x in range(62, 388, 22))
     p.path(bars, IRON)
@@ -990,20 +1000,21 @@ def gate():
 
 
 def ivy():
-    """The ivy grown over the gate: three tones of leaves on tangled vines."""
+    """The ivy grown over the gate: a dark mass of it, tangled vines, and
+    three tones of leaves on top, thickest low down."""
     p = Picture(440, 520, "ivy gate")
     rnd = random.Random(4747)
+    edge = " ".join(f"{40 + i * 20} {60 + rnd.randint(-30, 30) + abs(i - 9) * 4}" for i in range(19))
+    p.path(f"M30 520 L30 120 Q20 80 {edge} Q420 80 410 120 L410 520 Z", mix(LEAF, NIGHT, 0.55), opacity=0.92)
     vines = "".join(f"M{rnd.randint(40, 400)} 520 C{rnd.randint(0, 440)} {rnd.randint(250, 400)} "
                     f"{rnd.randint(0, 440)} {rnd.randint(100, 250)} {rnd.randint(40, 400)} {rnd.randint(30, 120)}"
-                    for _ in range(10))
+                    for _ in range(12))
     p.path(vines, "none", stroke="#3a3222", stroke_width=5)
-    for tone, n in ((mix(LEAF, NIGHT, 0.35), 150), (LEAF, 130), (LEAF_LIT, 60)):
+    for tone, n in ((mix(LEAF, NIGHT, 0.3), 260), (LEAF, 220), (LEAF_LIT, 90)):
         d = []
         for _ in range(n):
-            x, y = rnd.randint(30, 410), rnd.randint(40, 515)
-            if abs(x - 220) > 190 - (520 - y) * 0.05:
-                continue
-            s = rnd.randint(9, 16)
+            x, y = rnd.randint(30, 410), 520 - int(abs(rnd.gauss(0, 200))) % 470
+            s = rnd.randint(10, 18)
             d.append(f"M{x} {y} q{s} -{s} {s * 2} 0 q-{s} {s} -{s * 2} 0 Z" if rnd.random() < 0.5
                      else f"M{x} {y} q{s} {s} 0 {s * 2} q-{s} -{s} 0 -{s * 2} Z")
         p.path("".join(d), tone)
