@@ -311,9 +311,11 @@ def bg_clock_room():
 def bg_balcony():
     p = Picture(720, 1280, "chapel balcony")
     p.rect(0, 0, 720, 700, p.linear([(0, "#05070a"), (1, mix(SHADOW, "#1e2c3a", 0.7))]))
-    for i, (x, y, w) in enumerate(((80, 240, 260), (380, 180, 300), (200, 420, 360))):
-        p.ellipse(x + w / 2, y, w / 2, 22, mix(SHADOW, "#2a3644", 0.5), opacity=0.5)
+    for i, (x, y, w) in enumerate(((80, 260, 260), (380, 330, 300), (160, 470, 380), (420, 560, 260))):
+        p.ellipse(x + w / 2, y, w / 2, 18, mix(SHADOW, "#34424f", 0.6), opacity=0.6)
     p.rect(0, 680, 720, 260, mix(SEA, NIGHT, 0.3))
+    p.path("M40 684 Q80 650 140 660 Q190 640 230 684 Z", "#07090b")
+    p.path("M520 684 Q580 664 640 670 L680 684 Z", "#07090b")
     # The arch of the balcony, its columns at the sides.
     p.path("M0 0 H720 V900 H680 V190 Q360 -40 40 190 V900 H0 Z", mix(WALL, NIGHT, 0.3))
     p.path("M40 190 Q360 -40 680 190 L664 196 Q360 -14 56 196 Z", mix(WALL, DUST, 0.2))
@@ -324,6 +326,9 @@ def bg_balcony():
         p.path(f"M{x} 930 q-14 40 0 80 q14 40 0 80 h26 q-14 -40 0 -80 q14 -40 0 -80 Z", mix(WALL, DUST, 0.15))
     p.rect(0, 1090, 720, 20, mix(WALL, DUST, 0.3))
     pools(p, [(300, 980, 200, 50), (520, 1040, 160, 40), (140, 1060, 150, 36)])
+    # The window behind the player colours the inner faces of the arch.
+    for x, c in ((40, GLASS[0]), (680, GLASS[1])):
+        p.ellipse(x, 640, 60, 320, p.radial([(0, c, 0.3), (1, c, 0)]))
     glass_glow(p, 360, 1300, 700, 0.3)
     return finish(p, 0.5)
 
@@ -363,6 +368,9 @@ def bg_passage():
     p = stone_room("chapel top floor, passage", 720)
     # The passage runs away to the right, its end lit by a window.
     p.poly([(470, 200), (720, 0), (720, 1280), (470, 720)], mix(WALL, NIGHT, 0.35))
+    for k in range(1, 4):
+        x = 470 + k * 62
+        p.line(x, 200 - k * 50, x, 720 + k * 140, NIGHT, 3, opacity=0.5)
     lancet(p, 610, 160, 70, 320, seed=2)
     shaft(p, (580, 640, 480), (300, 720, 1000))
     doorway(p, 0, 60, 720, 460)
@@ -379,13 +387,27 @@ def bg_bridgehead():
     p.rect(0, 0, 250, 1280, mix(WALL, NIGHT, 0.3))
     for i, y in enumerate(range(40, 1280, 60)):
         p.rect(0, y, 250, 3, NIGHT, opacity=0.35)
-    p.path(arch(40, 170, 820, 560, 470), NIGHT)
-    p.path(arch(60, 150, 560, 470, 380), mix(GLASS[0], NIGHT, 0.4))
-    # The landing, ending in the edge where the bridge lands.
-    p.poly([(0, 820), (380, 820), (380, 860), (720, 1280), (0, 1280)], mix(CONCRETE, WALL, 0.4))
-    p.rect(0, 814, 382, 10, STEEL).rect(376, 814, 8, 60, STEEL_DARK)
-    p.path("M380 860 L720 1280 H740 V860 Z", NIGHT, opacity=0.6)
-    p.rect(384, 820, 336, 460, p.linear([(0, "#000000", 0), (0.5, "#000000", 0.85), (1, "#000000", 1)]))
+    p.path(arch(40, 170, 820, 600, 520), NIGHT)
+    # The chapel's glass seen from outside, dim: the light here is the lamp's.
+    lancet(p, 105, 250, 60, 200, seed=0, glow=False)
+    p.path(arch(75, 135, 450, 292, 250), NIGHT, opacity=0.45)
+    # Far below the edge, the water; the drop between sinks into the dark.
+    p.rect(384, 820, 336, 460, p.linear([(0, mix(SEA, NIGHT, 0.3)), (1, "#000000")]))
+    for y, w in ((900, 120), (980, 180), (1080, 90)):
+        p.rect(480 + (y % 7) * 20, y, w, 2, COLD_GLOW, opacity=0.2)
+    # The landing, its steel plates running to the edge where the bridge lands.
+    p.poly([(0, 820), (384, 820), (384, 1280), (0, 1280)], p.linear([(0, mix(CONCRETE, STEEL_DARK, 0.5)),
+                                                                     (1, mix(CONCRETE, NIGHT, 0.6))]))
+    for y in (880, 980, 1120):
+        p.rect(0, y, 384, 3, NIGHT, opacity=0.5)
+    for x in (100, 220, 330):
+        p.line(x, 820, x - (384 - x) * 0.6, 1280, NIGHT, 3, opacity=0.4)
+    p.rect(0, 814, 388, 10, STEEL).rect(374, 814, 14, 466, STEEL_DARK).rect(374, 814, 4, 466, STEEL, opacity=0.6)
+    for y in range(840, 1280, 60):
+        p.poly([(378, y), (388, y), (388, y + 30), (378, y + 20)], LAMP, opacity=0.35)
+    # The hinge blocks the bridge turns on.
+    for x in (376, 660):
+        p.rect(x - 16, 790, 32, 36, STEEL_DARK, rx=6).circle(x, 806, 8, STEEL)
     # The lamp on its post and the stair down to the flag panel.
     p.rect(296, 260, 10, 560, STEEL_DARK).rect(280, 240, 42, 26, mix(COLD, "#ffffff", 0.4), rx=6)
     p.rect(276, 234, 50, 8, STEEL)
@@ -477,7 +499,6 @@ def portrait_girl():
     """The smaller picture: one girl in a white dress, a brass plate below
     with a name scratched out."""
     p = Picture(160, 200, "portrait of a girl")
-    p.rect(18, 6, 124, 8, IRON, opacity=0.0)
     picture_frame(p, 14, 12, 132, 168)
     p.rect(24, 22, 112, 148, p.radial([(0, mix(WOOD, BONE, 0.3)), (1, mix(WOOD, NIGHT, 0.5))], 0.5, 0.4, 0.7))
     p.path("M44 170 Q46 112 80 104 Q114 112 116 170 Z", mix(BONE, "#ffffff", 0.3))
@@ -790,12 +811,15 @@ def omiyo_red(title, sitting):
     red = mix(BLOOD, GORE, 0.3)
     if sitting:
         p.path(f"M{w * 0.3} {h * 0.42} H{w * 0.7} L{w * 0.82} {h * 0.8} H{w * 0.18} Z", red)
+        p.path(f"M{w * 0.3} {h * 0.42} H{w * 0.7} L{w * 0.72} {h * 0.5} H{w * 0.28} Z", girls.colour(6), opacity=0.5)
         p.path(f"M{w * 0.2} {h * 0.78} L{w * 0.16} {h * 0.98} H{w * 0.3} L{w * 0.36} {h * 0.8}", mix(SKIN, BLOOD, 0.5))
         p.path(f"M{w * 0.64} {h * 0.8} L{w * 0.7} {h * 0.98} H{w * 0.84} L{w * 0.8} {h * 0.78}", mix(SKIN, BLOOD, 0.5))
         girls.head(p, 6, w / 2, h * 0.28, h * 0.15, awake=False)
     else:
-        girls.body(p, 6, w / 2, 4, h - 8)
-    p.rect(0, 0, w, h, BLOOD, opacity=0.0)
+        hh = h - 8
+        girls.body(p, 6, w / 2, 4, hh)
+        p.path(f"M{w / 2 - hh * 0.09} {4 + hh * 0.18} H{w / 2 + hh * 0.09} L{w / 2 + hh * 0.17} {4 + hh * 0.76} "
+               f"H{w / 2 - hh * 0.17} Z", red, opacity=0.8)
     for i in range(5):
         x = w * (0.3 + i * 0.1)
         p.path(f"M{x} {h * 0.12} q{(i - 2) * 3} {h * 0.3} 0 {h * (0.4 + 0.08 * (i % 3))}", "none",
@@ -822,7 +846,7 @@ def chest(open_):
         p.path("M20 74 L40 0 H280 L300 74 Z", mix(WOOD, NIGHT, 0.2))
         p.path("M44 10 H276 L290 66 H30 Z", mix(WOOD, NIGHT, 0.5))
         p.rect(20, 64, 280, 10, IRON)
-        p.rect(24, 74, 272, 56, p.linear([(0, "#050403"), (1, mix(WOOD, NIGHT, 0.7))]))
+        p.rect(24, 74, 272, 56, p.linear([(0, "#0b0806"), (1, mix(WOOD, NIGHT, 0.55))]))
         front = 120
     else:
         p.path("M14 60 Q160 -10 306 60 Z", mix(WOOD, BONE, 0.1))
@@ -836,6 +860,17 @@ def chest(open_):
     lock_y = front + 10
     p.rect(140, lock_y, 40, 44, BRONZE, rx=5).rect(140, lock_y, 40, 6, BRONZE_LIT, rx=3)
     p.path(f"M160 {lock_y + 18} v12", "none", stroke=NIGHT, stroke_width=5, stroke_linecap="round")
+    return p
+
+
+def hair_lying():
+    """The woman's hair as it lies in the chest: one long dark tress in a
+    curve, tied with a rose ribbon near its end."""
+    p = Picture(90, 60, "hair")
+    for i, (c, w) in enumerate((("#1c130e", 14), ("#3b2a1f", 9), ("#5a4232", 3))):
+        p.path(f"M8 {22 + i} C26 {4 + i} 44 {50 - i} 62 {30 + i} S80 {14 + i} 86 {40 - i}", "none", stroke=c,
+               stroke_width=w, stroke_linecap="round")
+    p.rect(14, 14, 8, 20, girls.colour(0), rx=2, transform="rotate(-30 18 24)")
     return p
 
 
@@ -934,7 +969,7 @@ def pictures():
         c + "kako_spitout": kako(120, 200, "Kako spits", "spit"),
         c + "omiyo_red_walk": omiyo_red("Omiyo", False), c + "omiyo_red_sit": omiyo_red("Omiyo sits", True),
         c + "splash_blood": splash_blood(), c + "chest_065": chest(False), c + "chest_open_065": chest(True),
-        c + "item_womens_hair": item_scaled(items.womens_hair, 90, 60, "hair"),
+        c + "item_womens_hair": hair_lying(),
         c + "wall_crack_066": wall_crack(), c + "face_066": face(), c + "rubble_066": rubble(),
         c + "bridge_067": bridge_raised(), c + "bridge_bar_067": bridge_bar(), c + "bridge_open_067": bridge_down(),
     }
@@ -944,5 +979,255 @@ def pictures():
     return out
 
 
+# ------------------------------------------------------ the bridge side
+
+def truss(p, y0, y1, x0=0, x1=720, step=120, colour=STEEL_DARK):
+    """A steel girder between two chords, braced in Xs."""
+    p.rect(x0, y0, x1 - x0, 14, colour).rect(x0, y1 - 14, x1 - x0, 14, colour)
+    for x in range(x0, x1, step):
+        p.line(x, y0 + 7, x + step, y1 - 7, colour, 8).line(x + step, y0 + 7, x, y1 - 7, colour, 8)
+        p.rect(x - 5, y0, 10, y1 - y0, colour)
+    p.rect(x0, y0, x1 - x0, 3, STEEL, opacity=0.6)
+
+
+def caged_lamp(p, x, y):
+    p.rect(x - 4, y - 60, 8, 50, STEEL_DARK)
+    p.rect(x - 18, y - 12, 36, 28, mix(COLD, "#ffffff", 0.5), rx=8)
+    for dx in (-10, 0, 10):
+        p.rect(x + dx - 1.5, y - 12, 3, 28, STEEL_DARK)
+    p.rect(x - 22, y - 16, 44, 6, STEEL).rect(x - 22, y + 14, 44, 6, STEEL)
+
+
+def grating(p, y0, y1):
+    p.rect(0, y0, 720, y1 - y0, p.linear([(0, mix(STEEL_DARK, STEEL, 0.3)), (1, NIGHT)]))
+    for y in range(int(y0) + 12, int(y1), 22):
+        p.rect(0, y, 720, 3, NIGHT, opacity=0.5)
+    p.rect(0, y0, 720, 5, STEEL, opacity=0.8)
+
+
+def bg_flag_panel():
+    p = night_sky("bridge flag panel", 980, (600, 250))
+    truss(p, 190, 330)
+    # The steel plate the panel is bolted to, and pipes along it.
+    p.rect(80, 360, 560, 480, p.linear([(0, mix(STEEL_DARK, STEEL, 0.35)), (1, mix(STEEL_DARK, NIGHT, 0.4))]))
+    for x in (96, 624):
+        for y in range(380, 840, 60):
+            p.circle(x, y, 5, STEEL)
+    p.rect(80, 846, 560, 12, STEEL_DARK)
+    for y, c in ((880, RUST), (910, STEEL_DARK)):
+        p.rect(0, y, 720, 16, c, rx=8)
+    grating(p, 960, 1280)
+    caged_lamp(p, 600, 250)
+    cold_light(p, (600, 250), 520, 0.34)
+    return finish(p)
+
+
+def flag_panel():
+    """Nine flags in a window, in three sets of three over the button that
+    turns them; a flag up is 0, hung down 1."""
+    p = Picture(480, 360, "flag panel")
+    p.rect(0, 0, 480, 360, p.linear([(0, STEEL), (1, STEEL_DARK)]), rx=18)
+    p.rect(0, 0, 480, 8, STEEL_LIT, rx=4)
+    p.rect(20, 26, 440, 148, "#0a1014", rx=8)
+    p.rect(20, 97, 440, 6, STEEL_DARK)
+    for g in range(3):
+        x0, x1, b = 30 + g * 144, 162 + g * 144, 120 + g * 120
+        p.rect(x0 + 4, 26, x1 - x0 - 8, 148, COLD, opacity=0.06, rx=4)
+        p.path(f"M{x0} 186 V196 H{x1} V186 M{(x0 + x1) / 2} 196 L{b} 214", "none", stroke=COLD_GLOW,
+               stroke_width=3, opacity=0.8)
+        p.circle(b, 260, 46, mix(STEEL_DARK, NIGHT, 0.4)).circle(b, 260, 46, "none", stroke=STEEL_LIT,
+                                                                    stroke_width=2, opacity=0.5)
+    for x, y in ((22, 22), (458, 22), (22, 338), (458, 338)):
+        p.circle(x, y, 7, STEEL_DARK).circle(x - 2, y - 2, 2.5, STEEL_LIT)
+    return p
+
+
+def flag():
+    """A flag on a short pole above its hinge (the sprite's pivot)."""
+    p = Picture(30, 60, "flag")
+    p.rect(13, 4, 4, 56, STEEL_LIT)
+    p.poly([(17, 4), (30, 12), (17, 26)], mix(LAMP, "#d0c040", 0.5)).poly([(17, 4), (30, 12), (17, 12)],
+                                                                        mix(LAMP, "#ffffff", 0.4))
+    p.circle(15, 57, 3, STEEL_DARK)
+    return p
+
+
+def push_button():
+    p = Picture(80, 80, "push")
+    p.circle(40, 42, 36, STEEL_DARK).circle(40, 40, 30, p.radial([(0, "#e0484c"), (0.7, FRESH), (1, BLOOD)],
+                                                                     0.38, 0.35, 0.7))
+    p.ellipse(32, 30, 10, 6, "#ffffff", opacity=0.5)
+    return p
+
+
+def bg_bridge():
+    p = night_sky("on the bridge", 560, (560, 300))
+    p.path("M0 560 Q120 520 240 540 T520 530 T720 550 V560 H0 Z", "#07090b")
+    # Cables down from the tower, lamp posts along the span.
+    for i in range(5):
+        p.line(720, 40, 80 + i * 120, 690, STEEL_DARK, 4)
+    for x, s in ((140, 0.6), (560, 1.0)):
+        p.rect(x - 4 * s, 300, 8 * s, 400, STEEL_DARK)
+    caged_lamp(p, 560, 300)
+    cold_light(p, (560, 300), 480, 0.34)
+    p.rect(0, 680, 720, 30, STEEL_DARK).rect(0, 680, 720, 4, STEEL, opacity=0.7)
+    grating(p, 830, 1280)
+    for x in range(40, 720, 160):
+        p.line(x, 830, x - 200, 1280, NIGHT, 3, opacity=0.5)
+    return finish(p)
+
+
+def railing():
+    """The railing's nine slots, each a groove a bar slides along: left
+    for 0, right for 1."""
+    p = Picture(640, 120, "railing bars")
+    p.rect(0, 0, 640, 120, mix(STEEL_DARK, NIGHT, 0.2), rx=6)
+    p.rect(0, 0, 640, 14, STEEL, rx=6).rect(0, 0, 640, 4, STEEL_LIT, rx=2).rect(0, 106, 640, 14, STEEL, rx=6)
+    for i in range(9):
+        c = 64 + i * 64
+        p.rect(c - 14, 24, 42, 72, NIGHT, rx=5)
+        p.circle(c + 18, 100, 3, COLD_GLOW, opacity=0.8)
+    return p
+
+
+def bar():
+    p = Picture(20, 60, "bar")
+    p.rect(0, 0, 20, 60, p.linear([(0, mix(LAMP, "#d0c040", 0.4)), (1, BRONZE)], 0, 0, 1, 0), rx=4)
+    p.rect(2, 2, 5, 56, "#ffffff", opacity=0.35, rx=2)
+    return p
+
+
+def bg_west_end():
+    p = night_sky("the bridge's west end", 460, (170, 270))
+    # The last pier of the bridge and the deck's end overhead.
+    truss(p, 200, 320, 0, 520)
+    p.rect(440, 320, 80, 400, STEEL_DARK).rect(440, 320, 8, 400, STEEL, opacity=0.5)
+    caged_lamp(p, 170, 270)
+    cold_light(p, (170, 270), 520, 0.34)
+    # The sea darkening towards the shore, and the wet sand the waves run up.
+    p.rect(0, 460, 720, 260, p.linear([(0, mix(SEA, "#2d4252", 0.4)), (1, mix(SEA_WAVE, NIGHT, 0.25))]))
+    p.rect(0, 700, 720, 580, p.linear([(0, mix(SEA_WAVE, "#3a3630", 0.6)), (1, "#0e0d0b")]))
+    for x, y, r in ((90, 1060, 60), (620, 1000, 44), (300, 1180, 80)):
+        p.ellipse(x, y, r, r * 0.45, "#0a0a09").ellipse(x - r * 0.2, y - r * 0.15, r * 0.5, r * 0.15, ASH, opacity=0.4)
+    return finish(p)
+
+
+SEA_WAVE = "#2b4456"
+
+
+def sea_block():
+    """One band of the sea running up the sand: open water above, fading
+    into the sea behind, a broken crest of foam at its front."""
+    p = Picture(720, 120, "waves")
+    p.rect(0, 0, 720, 120, p.linear([(0, SEA_WAVE, 0), (0.35, SEA_WAVE, 1), (0.8, mix(SEA_WAVE, COLD_GLOW, 0.25))]))
+    crest = "M0 104 " + " ".join(f"q30 {-10 if i % 2 else -4} 60 {2 if i % 3 else -3}" for i in range(12)) + " V120 H0 Z"
+    p.path(crest, mix(COLD, "#ffffff", 0.3), opacity=0.75)
+    for i in range(10):
+        p.ellipse(30 + i * 72, 96 - (i % 3) * 3, 20, 3, "#ffffff", opacity=0.5)
+    return p
+
+
+def sea_shore():
+    """The surf left on the sand: white, faded in and out by its sprite
+    colour."""
+    p = Picture(720, 80, "surf")
+    for i in range(14):
+        x = i * 52 + (i % 3) * 9
+        p.ellipse(x + 24, 40 + (i % 2) * 10 - (i % 3) * 4, 34, 7 + (i % 3) * 2, "#ffffff", opacity=0.7)
+    p.path("M0 30 " + " ".join(f"q30 {6 if i % 2 else -6} 60 0" for i in range(12)), "none", stroke="#ffffff",
+           stroke_width=3, opacity=0.8)
+    return p
+
+
+def bg_terminal():
+    p = night_sky("the terminal", 880, (180, 270))
+    # The terminal's roof trusses, the cable wheel at the end of the line.
+    truss(p, 200, 300)
+    p.circle(560, 280, 120, "none", stroke=STEEL_DARK, stroke_width=18)
+    for a in range(0, 180, 30):
+        p.begin(f"rotate({a} 560 280)")
+        p.rect(556, 160, 8, 240, STEEL_DARK)
+        p.end()
+    for x in (60, 660):
+        p.rect(x - 14, 300, 28, 600, STEEL_DARK).rect(x - 14, 300, 6, 600, STEEL, opacity=0.4)
+    caged_lamp(p, 180, 270)
+    cold_light(p, (180, 270), 560, 0.36)
+    p.rect(0, 880, 720, 400, p.linear([(0, mix(CONCRETE, STEEL_DARK, 0.5)), (1, NIGHT)]))
+    p.rect(0, 874, 720, 10, STEEL)
+    for x in (200, 520):
+        p.line(x, 884, x + (x - 360) * 1.4, 1280, STEEL_DARK, 10)
+    return finish(p)
+
+
+BEAR = mix(WOOD, ASH, 0.35)
+BEAR_LIT = mix(BEAR, BONE, 0.25)
+BEAR_PAD = mix(BONE, WOOD, 0.45)
+
+
+def ear(p, x, y, r):
+    p.circle(x, y, r, BEAR).circle(x, y, r * 0.55, BEAR_PAD)
+
+
+def kuma():
+    """The great bear sitting at the end of the line: worn plush, one
+    button eye and one stitched shut, its other ear a sprite of its own
+    that twitches."""
+    p = Picture(400, 560, "the bear")
+    ear(p, 62, 38, 34)
+    p.path("M70 560 Q20 420 70 300 Q200 230 330 300 Q380 420 330 560 Z", BEAR)
+    p.path("M90 320 Q200 260 300 318 Q240 300 150 320 Q100 380 96 470 Q70 400 90 320 Z", BEAR_LIT, opacity=0.6)
+    p.ellipse(200, 430, 90, 100, BEAR_PAD, opacity=0.55)
+    for s in (-1, 1):
+        p.ellipse(200 + s * 150, 400, 38, 90, mix(BEAR, NIGHT, 0.15))
+        p.ellipse(200 + s * 110, 520, 70, 40, BEAR).ellipse(200 + s * 110, 530, 40, 26, BEAR_PAD)
+    p.circle(200, 160, 130, BEAR)
+    p.path("M90 110 Q130 40 200 34 Q120 60 104 140 Z", BEAR_LIT, opacity=0.7)
+    p.ellipse(200, 222, 66, 46, BEAR_PAD)
+    p.ellipse(200, 196, 20, 13, NIGHT).path("M200 208 v18 M180 232 q20 10 40 0", "none", stroke=NIGHT,
+                                            stroke_width=4)
+    p.circle(150, 130, 16, NIGHT).circle(146, 126, 4, STEEL_LIT)
+    p.path("M238 118 l24 24 M262 118 l-24 24", "none", stroke=NIGHT, stroke_width=5, stroke_linecap="round")
+    p.path("M200 290 V560", "none", stroke=mix(BEAR, NIGHT, 0.5), stroke_width=3, stroke_dasharray="10 8")
+    p.path("M300 60 q20 40 0 80", "none", stroke=mix(BEAR, NIGHT, 0.5), stroke_width=3, stroke_dasharray="8 6")
+    # A seam torn open at its side, the stuffing coming out.
+    p.path("M296 330 q14 30 4 70 q-18 -30 -4 -70 Z", mix(BEAR, NIGHT, 0.6))
+    for x, y, r in ((300, 350, 10), (306, 368, 8), (296, 384, 9)):
+        p.circle(x, y, r, mix(BONE, DUST, 0.2))
+    p.path("M100 470 l10 6 m-6 -14 l10 6", "none", stroke=NIGHT, stroke_width=3)
+    return p
+
+
+def kuma_ear():
+    p = Picture(70, 70, "ear")
+    ear(p, 35, 35, 33)
+    return p
+
+
+def kuma_mouth():
+    """The bear's mouth open wide: a dark throat the film comes out of."""
+    p = Picture(120, 60, "mouth")
+    p.ellipse(60, 30, 58, 29, mix(BEAR, NIGHT, 0.3)).ellipse(60, 30, 50, 24, "#0b0606")
+    p.ellipse(60, 44, 26, 9, GORE, opacity=0.8)
+    return p
+
+
+def jack():
+    """J. Blair, her hand out to the bear."""
+    p = Picture(90, 170, "J. Blair")
+    h, cx = 162, 40
+    girls.body(p, 4, cx, 4, h)
+    p.path(f"M{cx + h * 0.09} {4 + h * 0.22} L{cx + h * 0.28} {4 + h * 0.36}", "none", stroke=SKIN,
+           stroke_width=h * 0.04, stroke_linecap="round")
+    return p
+
+
 def bridge_pictures():
-    return {}
+    b = "stage/bridge/"
+    return {
+        b + "bg_068": bg_flag_panel(), b + "flag_panel_068": flag_panel(), b + "flag_068": flag(),
+        b + "push_button_068": push_button(), b + "bg_069": bg_bridge(), b + "railing_069": railing(),
+        b + "bar_069": bar(), b + "bg_075": bg_west_end(), b + "sea_block_075": sea_block(),
+        b + "sea_shore_075": sea_shore(), b + "bg_076": bg_terminal(), b + "kuma_076": kuma(),
+        b + "kuma_ear_076": kuma_ear(), b + "kuma_mouth_076": kuma_mouth(),
+        b + "item_film_076": item_scaled(items.mothers_film, 70, 50, "film"), b + "jack_076": jack(),
+    }
