@@ -11,7 +11,7 @@ import math
 
 from . import girls, items
 from .svg import (ASH, BLOOD, BONE, CONCRETE, DUST, FRESH, GORE, LAMP, NIGHT, RUST, SHADOW, SKIN, STONE, WOOD,
-                  Picture, mix)
+                  Picture, mix, num)
 
 # The chapel's stone, a little violet, and the lead and panes of its glass.
 WALL = mix(STONE, "#3a3448", 0.45)
@@ -29,16 +29,6 @@ STEEL_LIT = "#c4c9ce"
 STEEL_DARK = "#3c434a"
 SEA = "#14222d"
 ROPE = "#b8915a"
-
-
-def X(u):
-    """A stage x (units from the middle) as a background pixel."""
-    return (u + 180) * 2
-
-
-def Y(v):
-    """A stage y (units up from the middle) as a background pixel."""
-    return (320 - v) * 2
 
 
 # ---------------------------------------------------------------- grounds
@@ -197,7 +187,7 @@ def bg_nave():
 def bg_clock_pictures():
     p = stone_room("chapel, clock and pictures", 920)
     lancet(p, 600, 200, 96, 380, seed=1)
-    shaft(p, (560, 640, 500), (320, 620, 1150))
+    shaft(p, (560, 640, 560), (320, 620, 1150))
     pools(p, [(520, 1000, 140, 34), (330, 1110, 150, 40), (600, 1200, 120, 36)])
     # The clock's stone niche and the rails the two pictures hang from.
     p.circle(360, 440, 134, mix(WALL, NIGHT, 0.45)).circle(360, 440, 128, mix(WALL, NIGHT, 0.65))
@@ -209,8 +199,8 @@ def bg_clock_pictures():
 
 def bg_vestry():
     p = stone_room("chapel vestry", 880)
-    lancet(p, 600, 90, 80, 300, seed=3)
-    shaft(p, (570, 630, 380), (360, 620, 1100))
+    lancet(p, 600, 200, 80, 280, seed=3)
+    shaft(p, (570, 630, 470), (360, 620, 1100))
     # A press of vestments on the left and the rail the peg is set in.
     p.rect(60, 360, 220, 520, mix(WOOD, NIGHT, 0.45)).rect(60, 360, 220, 10, mix(WOOD, BONE, 0.15))
     for i, c in enumerate(("#3b2f4a", "#4a2230", "#2c3346")):
@@ -237,7 +227,7 @@ def bg_outside():
     p.poly([(-20, 300), (360, 20), (740, 300), (740, 318), (360, 40), (-20, 318)], mix(WALL, DUST, 0.2))
     p.circle(200, 420, 116, mix(WALL, NIGHT, 0.55))
     lancet(p, 540, 190, 90, 300, seed=4)
-    shaft(p, (500, 580, 470), (380, 720, 1000), colour=mix(GLASS[1], BONE, 0.3))
+    shaft(p, (500, 580, 480), (380, 720, 1000), colour=mix(GLASS[1], BONE, 0.3))
     # The doorway of the outer gate, the steps and the ground.
     p.path(arch(340, 620, 910, 620, 500), mix(WALL, DUST, 0.15))
     p.rect(0, 900, 720, 380, p.linear([(0, mix(CONCRETE, WALL, 0.5)), (1, NIGHT)]))
@@ -269,8 +259,8 @@ def bg_reference_clocks():
 
 def bg_telepod():
     p = stone_room("chapel telepod", 820)
-    lancet(p, 620, 150, 80, 300, seed=0)
-    shaft(p, (590, 650, 450), (420, 700, 1100))
+    lancet(p, 620, 210, 80, 280, seed=0)
+    shaft(p, (590, 650, 480), (420, 700, 1100))
     # Cables from the booth into the stone.
     p.path("M480 760 q60 40 120 10 t90 30", "none", stroke=IRON, stroke_width=8)
     p.path("M240 700 q-80 60 -140 30 t-110 40", "none", stroke=IRON, stroke_width=8)
@@ -336,8 +326,8 @@ def bg_balcony():
 def bg_rope():
     p = stone_room("chapel top floor, the rope", 740)
     beams(p, 30, 2)
-    lancet(p, 330, 130, 80, 290, seed=1)
-    shaft(p, (300, 360, 420), (260, 560, 1000))
+    lancet(p, 330, 200, 80, 260, seed=1)
+    shaft(p, (300, 360, 450), (260, 560, 1000))
     # The beam the rope is tied to, and the hole it runs down through.
     p.rect(380, 236, 340, 28, mix(WOOD, NIGHT, 0.25)).rect(380, 236, 340, 5, mix(WOOD, BONE, 0.2))
     p.ellipse(590, 1000, 124, 76, mix(WALL, NIGHT, 0.5))
@@ -371,8 +361,8 @@ def bg_passage():
     for k in range(1, 4):
         x = 470 + k * 62
         p.line(x, 200 - k * 50, x, 720 + k * 140, NIGHT, 3, opacity=0.5)
-    lancet(p, 610, 160, 70, 320, seed=2)
-    shaft(p, (580, 640, 480), (300, 720, 1000))
+    lancet(p, 610, 210, 70, 300, seed=2)
+    shaft(p, (580, 640, 500), (300, 720, 1000))
     doorway(p, 0, 60, 720, 460)
     pools(p, [(460, 860, 130, 30), (330, 960, 150, 36), (530, 1060, 130, 36)])
     # Plaster fallen earlier from the same wall.
@@ -475,10 +465,6 @@ def clock(size, title, frame=BRONZE):
         a = math.radians(k * 45 + 22.5)
         p.circle(c + math.sin(a) * c * 0.88, c - math.cos(a) * c * 0.88, c * 0.035, mix(frame, BONE, 0.4))
     return p
-
-
-def num(v):
-    return f"{v:.2f}".rstrip("0").rstrip(".")
 
 
 def clock_button():
