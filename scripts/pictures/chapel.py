@@ -157,6 +157,20 @@ def doorway(p, x0, x1, bottom, top, depth=NIGHT):
     p.path(arch(x0, x1, bottom, top + (x1 - x0) * 0.6, top), p.linear([(0, depth), (1, SHADOW)]))
 
 
+def statue(p, cx, bottom, h):
+    """A veiled figure of stone in a shallow niche, its face hidden."""
+    w = h * 0.42
+    p.path(arch(cx - w * 0.75, cx + w * 0.75, bottom + 10, bottom - h * 0.9, bottom - h - 20), mix(WALL, NIGHT, 0.5))
+    stone = mix(WALL, BONE, 0.16)
+    p.path(f"M{cx - w / 2} {bottom} Q{cx - w * 0.55} {bottom - h * 0.55} {cx - w * 0.22} {bottom - h * 0.78} "
+           f"Q{cx - w * 0.3} {bottom - h} {cx} {bottom - h} Q{cx + w * 0.3} {bottom - h} {cx + w * 0.22} "
+           f"{bottom - h * 0.78} Q{cx + w * 0.55} {bottom - h * 0.55} {cx + w / 2} {bottom} Z", stone)
+    p.path(f"M{cx - w * 0.22} {bottom - h * 0.78} Q{cx - w * 0.3} {bottom - h} {cx} {bottom - h} "
+           f"Q{cx - w * 0.12} {bottom - h * 0.9} {cx - w * 0.1} {bottom - h * 0.5} Z", mix(stone, BONE, 0.3))
+    p.ellipse(cx, bottom - h * 0.84, w * 0.13, h * 0.06, mix(WALL, NIGHT, 0.4))
+    p.rect(cx - w * 0.6, bottom, w * 1.2, 12, mix(WALL, DUST, 0.3))
+
+
 def beams(p, y, n=3):
     """Roof timbers across the top of a room."""
     for i in range(n):
@@ -191,6 +205,7 @@ def bg_clock_pictures():
     pools(p, [(520, 1000, 140, 34), (330, 1110, 150, 40), (600, 1200, 120, 36)])
     # The clock's stone niche and the rails the two pictures hang from.
     p.circle(360, 440, 134, mix(WALL, NIGHT, 0.45)).circle(360, 440, 128, mix(WALL, NIGHT, 0.65))
+    statue(p, 110, 560, 260)
     p.rect(40, 630, 640, 6, mix(WOOD, NIGHT, 0.3))
     for x in (140, 440):
         p.line(x, 636, x - 40, 660, BRONZE, 2).line(x, 636, x + 40, 660, BRONZE, 2)
@@ -265,6 +280,7 @@ def bg_telepod():
     p.path("M480 760 q60 40 120 10 t90 30", "none", stroke=IRON, stroke_width=8)
     p.path("M240 700 q-80 60 -140 30 t-110 40", "none", stroke=IRON, stroke_width=8)
     doorway(p, 0, 60, 820, 560)
+    statue(p, 142, 800, 220)
     pools(p, [(560, 920, 120, 30), (470, 1030, 150, 38), (600, 1160, 130, 40)])
     return finish(p)
 
@@ -364,6 +380,7 @@ def bg_passage():
     lancet(p, 610, 210, 70, 300, seed=2)
     shaft(p, (580, 640, 500), (300, 720, 1000))
     doorway(p, 0, 60, 720, 460)
+    statue(p, 140, 690, 250)
     pools(p, [(460, 860, 130, 30), (330, 960, 150, 36), (530, 1060, 130, 36)])
     # Plaster fallen earlier from the same wall.
     for x, y in ((200, 760), (420, 780), (150, 820)):
@@ -1069,10 +1086,12 @@ def railing():
     p = Picture(640, 120, "railing bars")
     p.rect(0, 0, 640, 120, mix(STEEL_DARK, NIGHT, 0.2), rx=6)
     p.rect(0, 0, 640, 14, STEEL, rx=6).rect(0, 0, 640, 4, STEEL_LIT, rx=2).rect(0, 106, 640, 14, STEEL, rx=6)
+    # In each groove a lit mark the bar uncovers at 0 and a dull one it
+    # uncovers at 1, so its place reads at a glance.
     for i in range(9):
         c = 64 + i * 64
         p.rect(c - 14, 24, 42, 72, NIGHT, rx=5)
-        p.circle(c + 18, 100, 3, COLD_GLOW, opacity=0.8)
+        p.rect(c + 14, 34, 8, 52, COLD, opacity=0.55, rx=3).rect(c - 8, 34, 6, 52, STEEL_DARK, rx=3)
     return p
 
 
