@@ -130,7 +130,7 @@ def bg_005():
     p.rect(520, 600, 8, 120, WOOD).rect(510, 596, 210, 10, mix(WOOD, BONE, 0.2))
     for x in range(560, 720, 40):
         p.rect(x, 606, 5, 114, WOOD)
-    lamp(p, 130, 150)
+    lamp(p, 130, 250)
     damp(p, 600, 52, 90, 300)
     # A girl's shoe, kicked off by the shaft.
     p.path("M560 1010 q20 -14 46 -6 q8 6 0 12 h-46 Z", mix(girls.colour(5), STONE, 0.4))
@@ -401,7 +401,7 @@ def bg_009():
     p.rect(140, 520, 60, 110, mix(STONE, NIGHT, 0.2), rx=6).rect(140, 520, 60, 5, DUST, rx=3)
     p.rect(664, 420, 56, 56, NIGHT).ellipse(692, 448, 28, 28, "#050506")
     p.line(360, 540, 720, 448, ROPE, 6)
-    lamp(p, 420, 130)
+    lamp(p, 420, 250)
     p.rect(420, 980, 120, 30, NIGHT, opacity=0.35, rx=10)
     damp(p, 60, 52, 100, 260)
     return finish(p)
@@ -455,7 +455,7 @@ def bg_011():
     p.rect(354, 104, 12, 330, STEEL)
     p.circle(360, 462, 26, mix(STEEL, NIGHT, 0.2)).circle(360, 462, 9, NIGHT)
     p.path("M336 446 a26 26 0 0 1 30 -10", "none", stroke=STEEL_LIT, stroke_width=3)
-    lamp(p, 560, 150)
+    lamp(p, 560, 250)
     crack(p, "M80 760 l40 60 l-10 50 l50 70 M500 800 l-30 40 l20 50")
     damp(p, 120, 104, 90, 220)
     return finish(p)
@@ -515,7 +515,7 @@ def bg_013():
     for i in range(9):
         p.line(480 + i * 12, 300, 480 + i * 12, 350, BONE, 2, opacity=0.45)
     p.line(474, 330, 594, 320, BONE, 2, opacity=0.45)
-    lamp(p, 470, 140, strength=0.24, bulb=True)
+    lamp(p, 470, 250, strength=0.24, bulb=True)
     crack(p, "M600 46 l-20 80 l30 60 l-10 70")
     pool(p, 500, 1000, 70, 14, dark=True)
     return finish(p)
@@ -566,9 +566,12 @@ def cson(lost):
         for x, y in ((70, 300), (110, 250), (90, 340), (60, 200)):
             p.circle(x, y, 3, BONE, opacity=0.3)
         return p
+    p.ellipse(90, 200, 90, 200, p.radial([(0, girls.colour(CSON), 0.18), (1, girls.colour(CSON), 0)]))
     p.ellipse(90, 392, 60, 8, NIGHT, opacity=0.5)
+    # She is half gone already: seen through, and going to motes.
+    p.begin("translate(0 0)", opacity=0.72)
     girls.body(p, CSON, 90, 16, 380, awake=False)
-    p.rect(30, 250, 120, 150, p.linear([(0, WALL_3F, 0), (0.6, WALL_3F, 0.75), (1, WALL_3F, 0.95)]))
+    p.end()
     for i in range(14):
         x = 40 + (i * 37) % 100
         y = 230 + (i * 53) % 150
@@ -591,7 +594,7 @@ def bg_014():
     # The lever's wall plate.
     lx, ly = at(-130, 60)
     p.rect(lx - 46, ly - 96, 92, 192, mix(STONE, NIGHT, 0.3), rx=6)
-    lamp(p, 200, 150, strength=0.26, bulb=True)
+    lamp(p, 200, 250, strength=0.26, bulb=True)
     splatter(p, 90, 300, 1.0)
     splatter(p, 560, 240, 1.3)
     pool(p, 120, 1160, 60, 12, dark=True)
@@ -803,7 +806,7 @@ def bg_015():
     for x in (-90, 90):
         fx, fy = at(x - 49, 144)
         p.rect(fx, fy, 196, 416, mix(WALL_3F, NIGHT, 0.45))
-    lamp(p, 360, 130, strength=0.24, bulb=True)
+    lamp(p, 360, 250, strength=0.24, bulb=True)
     p.path("M150 1080 q80 -20 200 10 q100 20 180 -10", "none", stroke=BLOOD, stroke_width=14, opacity=0.55,
            stroke_linecap="round")
     pool(p, 170, 1080, 40, 10, dark=True)
@@ -846,7 +849,7 @@ def bg_016():
     p.rect(0, 0, 720, 1280, p.linear([(0, "#05070d"), (0.6, "#111a2a"), (1, "#060709")]))
     for x, y in ((60, 80), (200, 40), (300, 140), (520, 60), (640, 170), (420, 200)):
         p.circle(x, y, 1.8, BONE, opacity=0.6)
-    p.circle(120, 180, 36, "#d4dadf", opacity=0.85).circle(132, 172, 30, "#111a2a", opacity=0.9)
+    p.circle(150, 340, 36, "#d4dadf", opacity=0.85).circle(162, 332, 30, "#111a2a", opacity=0.9)
     # The yard far below: the wall, the tower's roof, treetops.
     p.rect(0, 1080, 720, 200, "#07080a")
     for x, h in ((0, 60), (90, 90), (200, 50), (330, 80), (470, 60), (600, 100)):
@@ -884,7 +887,7 @@ def bg_017():
     dx, dy = at(105, 165)
     p.rect(dx - 8, dy - 8, 116, 228, mix(WALL_3F, NIGHT, 0.5))
     p.path("M560 440 q10 80 -4 200 q20 -60 18 -200 Z", BLOOD, opacity=0.7)
-    lamp(p, 100, 150, strength=0.24, bulb=True)
+    lamp(p, 100, 250, strength=0.24, bulb=True)
     pool(p, 610, 920, 60, 10, dark=True)
     crack(p, "M40 300 l30 40 l-6 50 l24 40")
     return finish(p)
@@ -938,26 +941,34 @@ def bg_025():
                                               stroke_width=10)
     p.path("M50 160 q30 140 10 280 h40 q10 -160 -20 -280 Z M270 160 q-30 140 -10 280 h-40 q-10 -160 20 -280 Z",
            mix(GORE, STONE, 0.4))
-    lamp(p, 300, 140, strength=0.24, bulb=True)
+    lamp(p, 300, 250, strength=0.24, bulb=True)
     pool(p, 200, 1010, 50, 10, dark=True)
     damp(p, 560, 52, 90, 200)
     return finish(p)
 
 
 def bed():
-    """The bare iron bed: headboard, springs, no mattress (it is its own
-    picture, rolled up on the springs until it is taken)."""
+    """The bare iron bed: head and foot rails, the spring base seen from a
+    little above, no mattress (it is its own picture, rolled up on the
+    springs until it is taken)."""
     p = Picture(320, 180, "bed")
-    iron = mix(STEEL, NIGHT, 0.35)
-    p.rect(6, 0, 10, 180, iron).rect(6, 0, 10, 4, STEEL_LIT)
-    for x in (30, 50, 70):
-        p.rect(x, 20, 5, 110, iron)
-    p.rect(6, 16, 80, 8, iron)
-    p.rect(10, 110, 300, 24, mix(STEEL, STONE, 0.5))
-    for x in range(18, 310, 14):
-        p.circle(x, 122, 5, "none", stroke=STEEL, stroke_width=2)
-    p.rect(300, 80, 10, 100, iron).rect(86, 134, 10, 46, iron)
-    p.path("M140 122 q30 8 60 0 q-20 14 -60 0 Z", GORE, opacity=0.6)
+    iron = mix(STEEL, NIGHT, 0.4)
+    p.poly([(20, 92), (300, 92), (316, 126), (4, 126)], mix(STEEL, STONE, 0.55))
+    for i in range(1, 12):
+        x = 20 + i * 280 / 12
+        p.line(x, 92, 4 + i * 312 / 12, 126, mix(STEEL, NIGHT, 0.2), 2)
+    for y in (100, 109, 118):
+        p.line(12, y, 308, y, mix(STEEL, NIGHT, 0.2), 2)
+    p.rect(4, 126, 312, 14, iron).rect(4, 126, 312, 3, STEEL)
+    for x in (4, 304):
+        p.rect(x, 140, 12, 40, iron)
+    # The head rail on the left, the lower foot rail on the right.
+    p.rect(6, 0, 12, 180, iron).rect(6, 0, 12, 4, STEEL_LIT).rect(6, 10, 90, 10, iron).rect(6, 10, 90, 3, STEEL)
+    p.rect(84, 0, 12, 126, iron)
+    for x in (30, 48, 66):
+        p.rect(x, 20, 6, 90, iron)
+    p.rect(300, 60, 14, 120, iron).rect(300, 60, 14, 4, STEEL_LIT)
+    p.path("M150 104 q30 8 70 0 q-24 16 -70 0 Z", GORE, opacity=0.7)
     return p
 
 
