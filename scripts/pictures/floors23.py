@@ -356,15 +356,18 @@ def film_reel():
 
 
 def chair():
+    """A tall classroom chair: a low back, the seat high on long legs, so
+    that what is set on it sits where the light falls."""
     p = Picture(140, 180, "chair")
-    p.rect(18, 0, 104, 70, mix(WOOD, NIGHT, 0.2), rx=8).rect(30, 12, 80, 46, mix(WOOD, NIGHT, 0.5), rx=5)
+    p.rect(18, 0, 104, 50, mix(WOOD, NIGHT, 0.2), rx=8).rect(30, 10, 80, 30, mix(WOOD, NIGHT, 0.5), rx=5)
     p.rect(18, 0, 104, 6, mix(WOOD, LAMP, 0.4), rx=3)
     for x in (18, 110):
-        p.rect(x, 60, 12, 120, mix(WOOD, NIGHT, 0.35))
-    p.rect(8, 92, 124, 22, WOOD, rx=4).rect(8, 92, 124, 5, mix(WOOD, LAMP, 0.45), rx=2)
-    p.rect(12, 114, 10, 66, mix(WOOD, NIGHT, 0.25)).rect(118, 114, 10, 66, mix(WOOD, NIGHT, 0.25))
-    p.rect(20, 150, 100, 6, mix(WOOD, NIGHT, 0.45))
-    p.path("M40 12 q14 8 28 -2", "none", stroke=RUST, stroke_width=3, opacity=0.7)
+        p.rect(x, 44, 12, 30, mix(WOOD, NIGHT, 0.35))
+    p.rect(8, 66, 124, 20, WOOD, rx=4).rect(8, 66, 124, 5, mix(WOOD, LAMP, 0.45), rx=2)
+    p.rect(12, 86, 10, 94, mix(WOOD, NIGHT, 0.25)).rect(118, 86, 10, 94, mix(WOOD, NIGHT, 0.25))
+    p.rect(34, 86, 8, 84, mix(WOOD, NIGHT, 0.45)).rect(98, 86, 8, 84, mix(WOOD, NIGHT, 0.45))
+    p.rect(20, 146, 100, 6, mix(WOOD, NIGHT, 0.45))
+    p.path("M40 10 q14 8 28 -2", "none", stroke=RUST, stroke_width=3, opacity=0.7)
     return p
 
 
