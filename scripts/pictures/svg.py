@@ -131,3 +131,24 @@ class Picture:
         desc = f"<desc>{self.title}</desc>" if self.title else ""
         defs = "<defs>" + "".join(self.defs) + "</defs>" if self.defs else ""
         return head + desc + defs + "\n" + "\n".join(self.body) + "\n</svg>\n"
+
+
+# --- Drawing one picture inside another (misc, articles) ---------------------
+# The SVG reader draws no nested <svg> or <use>: a picture is copied in as a
+# group, its gradients renamed so that they cannot collide with the host's.
+import re  # noqa: E402
+
+
+def embed(p, defs, body, transform, opacity=None):
+    """Adds another picture's `defs` and `body` (lists of element strings)
+    to p inside a group moved by `transform`."""
+    p.ids += 1
+    prefix = f"e{p.ids}_"
+
+    def rename(element):
+        return re.sub(r'(id="|url\(#)', lambda m: m.group(1) + prefix, element)
+
+    p.defs.extend(rename(d) for d in defs)
+    p.begin(transform, opacity)
+    p.body.extend(rename(b) for b in body)
+    return p.end()
