@@ -22,10 +22,12 @@ HELPERS = {"svg", "lettering"}
 
 def sets():
     """Every module of scripts/pictures/ that draws a set, in name order, so
-    that a new area's drawings are one new file and no list to keep."""
+    that a new area's drawings are one new file and no list to keep. A set
+    that copies others' drawings from disk says so with a higher ORDER
+    (default 0) and runs after them."""
     names = sorted(m.name for m in pkgutil.iter_modules(pictures.__path__) if m.name not in HELPERS)
     modules = [importlib.import_module("pictures." + name) for name in names]
-    return [m for m in modules if hasattr(m, "pictures")]
+    return sorted((m for m in modules if hasattr(m, "pictures")), key=lambda m: getattr(m, "ORDER", 0))
 
 
 def main():
@@ -35,7 +37,8 @@ def main():
     stale = []
     for module in sets():
         for name, picture in module.pictures().items():
-            path = SPRITES / (name + ".svg")
+            # A name may leave sprite/ ("../article/thumbnail/t_101").
+            path = (SPRITES / (name + ".svg")).resolve()
             data = picture.text()
             if path.exists() and path.read_text(encoding="utf-8") == data:
                 continue
