@@ -9,6 +9,7 @@
 #include "engine/Image.h"
 #include "engine/Platform.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
@@ -103,13 +104,25 @@ SceneObject* OverlayRoot(const std::string& name, int sorting_order) {
     return root;
 }
 
-SceneObject* BuildPanel(bool app_open, float countdown) {
-    SceneObject* root =
-        OverlayRoot(app_open ? "HouseAd_AppOpen" : "HouseAd_Interstitial", kPanelSortingOrder);
-    root->AddComponent<Image>()->color = kPanelColor;
-    auto* panel = root->AddComponent<HouseAdPanel>();
-    panel->countdown = countdown;
+// The drawn picture of an ad by its name, or null to draw it plain.
+SpriteRef Picture(const HouseAdsSdk::Options& options, const std::string& name) {
+    return options.picture ? Resources::LoadSprite(options.picture(name)) : nullptr;
+}
 
+// A picture over the whole of `parent`, at its own shape; it takes no taps.
+void AddArt(SceneObject* parent, SpriteRef art) {
+    SceneObject* o = UiChild(parent, "Art", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* rect = o->GetComponent<RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    auto* image = o->AddComponent<Image>();
+    image->sprite = std::move(art);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+}
+
+// The words of a full-screen ad that has no picture.
+void AddPanelWords(SceneObject* root, bool app_open) {
     AddText(UiChild(root, "Badge", {0, 1}, {0, 1}, {40, -40}, {600, 60}), "ADVERTISEMENT  広告", 34, kDim,
             TextAnchor::MiddleLeft);
     AddText(UiChild(root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {1000, 170}), "MURKHOLD", 130, kBone,
@@ -120,6 +133,18 @@ SceneObject* BuildPanel(bool app_open, float countdown) {
             app_open ? kAppOpenBody : kInterstitialBody, 46, kBone, TextAnchor::UpperCenter);
     AddText(UiChild(root, "Footer", {0.5f, 0}, {0.5f, 0}, {0, 80}, {900, 60}), "A Quenmark game", 36, kDim,
             TextAnchor::MiddleCenter);
+}
+
+SceneObject* BuildPanel(bool app_open, const HouseAdsSdk::Options& options) {
+    SceneObject* root =
+        OverlayRoot(app_open ? "HouseAd_AppOpen" : "HouseAd_Interstitial", kPanelSortingOrder);
+    root->AddComponent<Image>()->color = kPanelColor;
+    auto* panel = root->AddComponent<HouseAdPanel>();
+    panel->countdown = options.close_countdown;
+    if (SpriteRef art = Picture(options, app_open ? "app_open" : "interstitial"))
+        AddArt(root, std::move(art));
+    else
+        AddPanelWords(root, app_open);
 
     SceneObject* close = UiChild(root, "Close", {1, 1}, {1, 1}, {-40, -40}, {130, 130});
     close->AddComponent<Image>()->color = {0.22f, 0.21f, 0.21f, 0.95f};
@@ -141,8 +166,8 @@ void Fire(std::shared_ptr<FullScreenAd> keep, Event FullScreenAd::*event, const 
 
 class HouseFullScreenAd final : public FullScreenAd, public std::enable_shared_from_this<HouseFullScreenAd> {
 public:
-    HouseFullScreenAd(bool app_open, float countdown, std::weak_ptr<const void> alive)
-        : app_open_(app_open), countdown_(countdown), alive_(std::move(alive)) {}
+    HouseFullScreenAd(bool app_open, HouseAdsSdk::Options options, std::weak_ptr<const void> alive)
+        : app_open_(app_open), options_(std::move(options)), alive_(std::move(alive)) {}
     ~HouseFullScreenAd() override { TakeDown(); }
 
     bool CanShowAd() const override { return !used_ && !destroyed_; }
@@ -153,7 +178,7 @@ public:
             return;
         }
         used_ = true;
-        SceneObject* root = BuildPanel(app_open_, countdown_);
+        SceneObject* root = BuildPanel(app_open_, options_);
         panel_ = root;
         std::weak_ptr<HouseFullScreenAd> weak = weak_from_this();
         root->GetComponent<HouseAdPanel>()->onClose = [weak] {
@@ -189,7 +214,7 @@ private:
     }
 
     bool app_open_;
-    float countdown_;
+    HouseAdsSdk::Options options_;
     std::weak_ptr<const void> alive_;
     bool used_ = false;
     bool destroyed_ = false;
@@ -257,6 +282,11 @@ private:
         strip->GetComponent<RectTransform>()->anchorMax = {1, 0};
         strip->GetComponent<RectTransform>()->sizeDelta = {0, height};
         strip->AddComponent<Image>()->color = {0.11f, 0.09f, 0.08f, 1};
+        const std::shared_ptr<const HouseAdsSdk::Options> options = options_.lock();
+        if (SpriteRef art = options ? Picture(*options, "banner") : nullptr) {
+            AddArt(strip, std::move(art));
+            return root;
+        }
         UiChild(strip, "Rule", {0.5f, 1}, {0.5f, 1}, {0, 0}, {1080, 4})->AddComponent<Image>()->color =
             kBlood;
         AddText(UiChild(strip, "Badge", {0, 0.5f}, {0, 0.5f}, {24, 0}, {90, 50}), "AD", 30, kDim,
@@ -319,7 +349,7 @@ void HouseAdsSdk::Load(bool app_open, LoadCallback done) {
             done(nullptr, &error);
             return;
         }
-        done(std::make_shared<HouseFullScreenAd>(app_open, options.close_countdown, alive), nullptr);
+        done(std::make_shared<HouseFullScreenAd>(app_open, options, alive), nullptr);
     });
 }
 

@@ -20,6 +20,8 @@
 #include "engine/SceneObject.h"
 #include "misc/AdMob.h"
 #include "misc/AppOpenAdManager.h"
+#include "misc/GameSettings.h"
+#include "murk_b/UserProfile.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ TEST_F(HouseAds, InterstitialCoversTheGameAndClosesAfterItsCountdown) {
 }
 
 TEST_F(HouseAds, LoadsFailByTheSetting) {
-    Install({0.5f, true, 3.0f});
+    Install({0.5f, true, 3.0f, {}});
     AdMob& admob = AdMob::Instance();
     admob.Initialize();
     rt.RunFor(0.6f);
@@ -114,7 +116,7 @@ TEST_F(HouseAds, LoadsFailByTheSetting) {
 TEST_F(HouseAds, BannerIsAStripAtTheBottomWhileItHoldsAnAd) {
     for (bool fails : {false, true}) {
         SCOPED_TRACE(fails ? "failing loads" : "loads");
-        Install({0.5f, fails, 3.0f});
+        Install({0.5f, fails, 3.0f, {}});
         AdMob& admob = AdMob::Instance();
         admob.RequestBanner();
         rt.RunFor(0.6f);
@@ -154,6 +156,62 @@ TEST_F(HouseAds, TheWindowsFocusIsTheAppState) {
     log.Clear();
     engine::Platform::NotifyFocusChanged(false);
     EXPECT_FALSE(log.Contains("App State"));
+}
+
+// The game's settings name the drawn pictures in the player's language; the
+// panels and the strip show them over their plain ground, asked anew at
+// every show, so a change of language reaches the next ad.
+TEST_F(HouseAds, AdsShowTheDrawnPicturesOfThePlayersLanguage) {
+    engine::HouseAdsSdk::Options options = GameSettings::Instance().house_ads;
+    options.close_countdown = 0;
+    Install(options);
+    auto& profile = Quenmark::Murkhold::UserProfile::Instance();
+    const int language = profile.GetUserConfig().language_code;
+    const auto art_of = [](const char* root) -> std::string {
+        engine::SceneObject* panel = engine::FindObject(root);
+        engine::SceneObject* art = panel ? panel->Find("Art") : nullptr;
+        const engine::Image* image = art ? art->GetComponent<engine::Image>() : nullptr;
+        return image && image->sprite ? image->sprite->name : "";
+    };
+    const struct {
+        int lang_id;
+        const char* lang;
+    } cases[] = {{10, "en"}, {22, "ja"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        profile.GetUserConfig().language_code = c.lang_id;
+        AppOpenAdManager& manager = AppOpenAdManager::Instance();
+        manager.Initialize();
+        rt.RunFor(0.6f);
+        manager.ShowAdIfAvailable();
+        rt.Step();
+        EXPECT_EQ(art_of("HouseAd_AppOpen"), std::string("murkhold/sprite/") + c.lang + "/house_ad_app_open");
+        EXPECT_EQ(engine::FindObject("HouseAd_AppOpen")->Find("Title"), nullptr) << "the words are drawn";
+        ASSERT_TRUE(engine::Input::TapOn(Close()));
+        AdMob::Instance().RequestBanner();
+        rt.RunFor(0.6f);
+        EXPECT_EQ(art_of("Strip"), std::string("murkhold/sprite/") + c.lang + "/house_ad_banner");
+        AdMob::Instance().DestroyBanner(true);
+        Install(options);
+        rt.Step();
+    }
+    profile.GetUserConfig().language_code = language;
+}
+
+TEST_F(HouseAds, AdsWithoutAPictureAreDrawnPlainWithTheirWords) {
+    engine::HouseAdsSdk::Options options;
+    options.close_countdown = 0;
+    options.picture = [](const std::string& name) { return "murkhold/sprite/en/no_such_" + name; };
+    Install(options);
+    AppOpenAdManager& manager = AppOpenAdManager::Instance();
+    manager.Initialize();
+    rt.RunFor(0.6f);
+    manager.ShowAdIfAvailable();
+    rt.Step();
+    engine::SceneObject* panel = engine::FindObject("HouseAd_AppOpen");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Find("Art"), nullptr);
+    EXPECT_NE(panel->Find("Title"), nullptr);
 }
 
 }  // namespace

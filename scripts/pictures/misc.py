@@ -8,11 +8,15 @@ the tools lying about), at 2 pixels per stage unit.
   down every wall; its creatures are teal-grey shapes, half seen.
 - The extra library: shelves of old books and a black cat, in warm dusty
   lamplight.
+
+And the desktop's house ads, per language: the full-screen panels (the
+close control's corner left clear for its countdown) and the banner strip,
+their words lettered from the game's texts (house_ad_* in system.xml).
 """
 import math
 
-from . import girls, items
-from .lettering import outline
+from . import girls, items, title
+from .lettering import outline, system_text, wrap
 from .svg import (ASH, BLOOD, BONE, CONCRETE, DUST, FRESH, GLOW, GORE, LAMP, NIGHT, RUST, SHADOW, SKIN, STONE, WOOD,
                   Picture, embed, mix)
 
@@ -784,6 +788,74 @@ def telepod_warp():
     return p
 
 
+# --- The house ads ----------------------------------------------------------------------
+
+LANGS = ("en", "ja")
+
+
+def lines(p, text, x, y, size, max_width, colour=BONE, gap=1.45):
+    rows = [row for part in text.split("\n") for row in wrap(part, size, max_width)]
+    for i, row in enumerate(rows):
+        p.path(outline(row, size, x, y + i * size * gap, max_width=max_width), colour)
+
+
+def building(p, x, y, w, window=True):
+    """The house's silhouette as the title shows it, one window lit."""
+    k = w / 540
+    p.begin(f"translate({x} {y}) scale({k})")
+    p.rect(0, 130, 540, 290, SHADOW).rect(-50, 0, 130, 420, SHADOW).poly([(-60, 0), (15, -90), (90, 0)], SHADOW)
+    p.rect(460, -30, 130, 450, SHADOW).poly([(450, -30), (525, -130), (600, -30)], SHADOW)
+    for row in range(3):
+        for col in range(8):
+            lit = window and (row, col) == (1, 5)
+            p.rect(30 + col * 62, 170 + row * 80, 30, 46, LAMP if lit else NIGHT)
+    if window:
+        p.circle(355, 273, 90, p.radial([(0, LAMP, 0.3), (1, LAMP, 0)]))
+    p.end()
+
+
+def house_ad(kind, lang):
+    """A full-screen house ad, 180 x 320 HUD units: the logo, the house at
+    night, the pitch; the top right corner is the close control's."""
+    p = Picture(180, 320, f"house ad, {kind} ({lang})")
+    p.rect(0, 0, 180, 320, p.linear([(0, "#07080a"), (0.6, mix(STONE, "#2a2230", 0.4)), (1, NIGHT)]))
+    p.path(outline(system_text("house_ad_badge", lang), 6.5, 10, 17, anchor="start", spacing=0.8), DUST)
+    logo = title.logo(lang)
+    embed(p, logo.defs, logo.body, "translate(15 52) scale(1)")
+    if kind == "interstitial":
+        building(p, 38, 160, 104)
+        for i in range(8):  # the eight girls in the yard, in their colours
+            girls.body(p, i, 27 + i * 18, 222, 28)
+    else:
+        # The gray door ajar, light beyond it: the building kept your place.
+        p.rect(60, 132, 60, 104, mix(CONCRETE, STONE, 0.3)).rect(64, 136, 52, 100, LAMP, opacity=0.85)
+        p.circle(90, 190, 60, p.radial([(0, LAMP, 0.3), (1, LAMP, 0)]))
+        p.poly([(64, 136), (100, 144), (100, 232), (64, 236)], "#8a8f97")
+        p.rect(92, 186, 4, 10, STEEL_LIT)
+    lines(p, system_text(f"house_ad_{kind}", lang), 90, 262, 8 if lang == "en" else 7.5, 160)
+    vignette(p, 0.45, 0.8, 0.8)
+    return p
+
+
+def house_banner(lang):
+    """The banner strip, 180 x 28: the logo small, the tagline beside it."""
+    p = Picture(180, 28, f"house banner ({lang})")
+    p.rect(0, 0, 180, 28, p.linear([(0, "#1c1714"), (1, "#100d0b")])).rect(0, 0, 180, 1.2, BLOOD)
+    logo = title.logo(lang)
+    embed(p, logo.defs, logo.body, "translate(4 3) scale(0.45)")
+    p.path(outline(system_text("house_ad_banner", lang), 8, 130, 18, max_width=88), BONE)
+    return p
+
+
+def house_ads():
+    out = {}
+    for lang in LANGS:
+        out[f"{lang}/house_ad_interstitial"] = house_ad("interstitial", lang)
+        out[f"{lang}/house_ad_app_open"] = house_ad("app_open", lang)
+        out[f"{lang}/house_ad_banner"] = house_banner(lang)
+    return out
+
+
 def pictures():
     b1, mugen, lib, common = "stage/b1/", "stage/mugen/", "stage/library/", "stage/common/"
     out = {
@@ -823,4 +895,5 @@ def pictures():
         out[f"{lib}shelf_{letter}_sold_007"] = shelf(letter.upper(), i, True)
     for n in range(1, 5):
         out[f"{common}ev_button_{n}"] = ev_button(n)
+    out.update(house_ads())
     return out

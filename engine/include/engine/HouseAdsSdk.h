@@ -12,6 +12,8 @@
 // - A load answers after `load_seconds` of real time; with `fail_loads` it
 //   answers with an error, so both paths can be seen.
 // - The app-state notifier is the window's focus (Platform::SetFocusListener).
+// - The panels and the strip show the publisher's drawn pictures when the
+//   options name them (`picture`), the close control's countdown over them.
 //
 // Its panels are scene objects kept across scene loads; they belong to the
 // runtime that was current when they were made, and so do pending loads.
@@ -34,6 +36,11 @@ public:
         float load_seconds = 0.5f;     // real time until a load answers
         bool fail_loads = false;       // every load answers with an error
         float close_countdown = 3.0f;  // seconds before the close control takes taps
+        // The resource path of a house ad's picture by its name
+        // ("interstitial", "app_open", "banner"), asked each time an ad is
+        // shown so that it follows the player's language. Without one, or
+        // when the sprite is missing, the ad is drawn plain with its words.
+        std::function<std::string(const std::string& name)> picture;
     };
 
     explicit HouseAdsSdk(Options options);

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Value.h"
+#include "murk_b/UserProfile.h"
 
 namespace {
 
@@ -84,4 +85,9 @@ bool GameSettings::LoadYaml(std::string_view text, std::string* error) {
     r.Read("house_ads", "fail_loads", house_ads.fail_loads);
     r.Read("house_ads", "close_countdown", house_ads.close_countdown);
     return true;
+}
+
+std::string GameSettings::HouseAdPicture(const std::string& name) {
+    return "murkhold/sprite/" + Quenmark::Murkhold::UserProfile::Instance().GetLanguageCode() + "/house_ad_" +
+           name;
 }

@@ -30,5 +30,9 @@ public:
     std::string banner_unit_id = "murkhold-banner";
     std::string app_open_unit_id = "murkhold-app-open";
 
-    engine::HouseAdsSdk::Options house_ads;
+    engine::HouseAdsSdk::Options house_ads{.picture = HouseAdPicture};
+
+    // The drawn picture of a house ad in the player's language:
+    // "murkhold/sprite/<lang>/house_ad_<name>".
+    static std::string HouseAdPicture(const std::string& name);
 };
