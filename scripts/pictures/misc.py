@@ -263,33 +263,40 @@ def repeated_door(p, x, y, w, h, opacity=1.0):
 def corridor(title, depth, creature=None):
     """A corridor of walls that repeat: the same door on each side and the
     same lamp overhead, again and again, smaller each time, until the dark
-    takes them. `depth` is the size of its end (1 open far away)."""
+    takes them. `depth` is the size of its far end against the near frame."""
     p = Picture(720, 1280, title)
-    p.rect(0, 0, 720, 1280, mix(STONE, NIGHT, 0.3))
-    vx, vy = 360, 560
-    ew, eh = 720 * depth, 1280 * depth * 0.62
-    ex, ey = vx - ew / 2, vy - eh * 0.52
-    # Ceiling, floor and the two walls meet the end of the corridor.
-    p.poly([(0, 0), (720, 0), (ex + ew, ey), (ex, ey)], mix(STONE, NIGHT, 0.55))
-    p.poly([(0, 1280), (720, 1280), (ex + ew, ey + eh), (ex, ey + eh)], p.linear([(0, "#2a2a27"), (1, "#3d3b36")]))
-    p.poly([(0, 0), (ex, ey), (ex, ey + eh), (0, 1280)], mix("#3a3b3c", STONE, 0.3))
-    p.poly([(720, 0), (ex + ew, ey), (ex + ew, ey + eh), (720, 1280)], mix("#3a3b3c", STONE, 0.45))
-    for i in range(6, 0, -1):  # from far to near: doors and lamps repeat
-        t = (0.86 ** (i * 2.2))
-        sx = lambda u: vx + (u - vx) * t
-        sy = lambda v: vy + (v - vy) * t
-        fade = 0.35 + 0.65 * t
-        for side in (-1, 1):
-            dx0, dx1 = (60, 180) if side < 0 else (540, 660)
-            x0, x1 = sx(dx0), sx(dx1)
-            p.poly([(x0, sy(360 if side < 0 else 360)), (x1, sy(420 if side < 0 else 300)),
-                    (x1, sy(1010 if side < 0 else 1120)), (x0, sy(1120 if side < 0 else 1010))],
-                   mix("#52524f", STONE, 0.3), opacity=fade)
-        lamp_fitting(p, vx, sy(90), t * 1.6)
-        glow(p, vx, sy(140), 420 * t, strength=0.12 * fade)
-    p.rect(ex, ey, ew, eh, "#050506")
+    vx, vy, foot = 360, 560, 1180
+
+    def at(x, y, s):  # a point of the near frame seen `s` as far (1 near, 0 at the vanishing point)
+        return vx + (x - vx) * s, vy + (y - vy) * s
+
+    (ex0, ey0), (ex1, ey1) = at(0, 0, depth), at(720, foot, depth)
+    p.rect(0, 0, 720, 1280, "#2a2a27")
+    p.poly([(0, 0), (720, 0), (ex1, ey0), (ex0, ey0)], mix(STONE, NIGHT, 0.55))
+    p.poly([(0, foot), (ex0, ey1), (ex1, ey1), (720, foot), (720, 1280), (0, 1280)],
+           p.linear([(0, "#2a2a27"), (1, "#3d3b36")]))
+    p.poly([(0, 0), (ex0, ey0), (ex0, ey1), (0, foot)], mix("#3a3b3c", STONE, 0.3))
+    p.poly([(720, 0), (ex1, ey0), (ex1, ey1), (720, foot)], mix("#3a3b3c", STONE, 0.45))
+    s = 0.82
+    while s > depth * 1.3:  # from near to far: the one door on each wall and the one lamp
+        s2 = s * 0.8
+        fade = 0.3 + 0.7 * s
+        for wall_x in (0, 720):
+            (xa, ta), (xb, tb) = at(wall_x, 760, s), at(wall_x, 760, s2)
+            (_, ba), (_, bb) = at(wall_x, foot, s), at(wall_x, foot, s2)
+            p.poly([(xa, ta), (xb, tb), (xb, bb), (xa, ba)], mix("#6a6a66", STONE, 0.3), opacity=fade)
+            ia, ib = xa + (xb - xa) * 0.12, xb - (xb - xa) * 0.12
+            ita, itb = ta + (tb - ta) * 0.12 + 18 * s, tb - (tb - ta) * 0.12 + 18 * s2
+            iba, ibb = ba + (bb - ba) * 0.12, bb - (bb - ba) * 0.12
+            p.poly([(ia, ita), (ib, itb), (ib, ibb), (ia, iba)], mix("#4a4a46", STONE, 0.3), opacity=fade)
+            p.circle(ib - (ib - ia) * 0.15, (itb + ibb) / 2, max(1.5, 6 * s), BONE, opacity=fade * 0.8)
+        lx, ly = at(360, 40, (s + s2) / 2)
+        lamp_fitting(p, lx, ly, (s + s2) / 2 * 1.4)
+        glow(p, lx, ly + 60 * s, 380 * s, strength=0.14 * fade)
+        s *= 0.62
+    p.rect(ex0, ey0, ex1 - ex0, ey1 - ey0, "#050506")
     if creature:
-        creature(p, vx, ey + eh)
+        creature(p, vx, ey1)
     vignette(p, 0.45, 0.75, 0.95)
     return p
 
@@ -354,12 +361,12 @@ def cable_term():
 
 
 def bg_entrance():
-    return corridor("behind the shutter", 0.09, lambda p, x, y: half_seen(p, x + 8, y - 2, 0.55))
+    return corridor("behind the shutter", 0.06, lambda p, x, y: half_seen(p, x + 4, y, 0.5))
 
 
 def bg_return():
-    p = corridor("the way back", 0.14)
-    half_seen(p, 300, 690, 0.9)
+    p = corridor("the way back", 0.1)
+    half_seen(p, 300, 760, 1.1)
     p.rect(0, 0, 720, 1280, p.linear([(0, NIGHT, 0), (1, NIGHT, 0.5)], 0, 0, 1, 0))  # it opens to the right
     return p
 
@@ -480,13 +487,17 @@ def bg_booth():
         p.rect(x, 0, 3, 820, NIGHT, opacity=0.3)
     p.rect(0, 820, 720, 460, p.linear([(0, mix(CONCRETE, DUST, 0.1)), (1, mix(STONE, NIGHT, 0.5))]))
     p.rect(0, 814, 720, 8, mix(DUST, BONE, 0.15))
-    p.rect(390, 330, 300, 500, mix(STONE, NIGHT, 0.5))  # the shutter's opening in the wall
+    recess(p, 380, 320, 320, 510)  # the shutter's opening in the wall
     glow(p, 360, 220, 460, strength=0.24)
     p.line(360, 0, 360, 200, NIGHT, 3)
     p.rect(348, 196, 24, 10, ASH).circle(360, 216, 10, mix(LAMP, "#ffffff", 0.3))
-    for x in (470, 560, 640):  # hand prints on the wall by the shutter, where the clapping comes from
-        p.path(f"M{x} 300 q-10 -14 -4 -30 M{x} 300 q0 -18 6 -34 M{x} 300 q8 -16 14 -28", "none",
-               stroke=GORE, stroke_width=5, opacity=0.5, stroke_linecap="round")
+    for x, y, a in ((470, 290, -14), (566, 270, 8), (640, 300, 20)):  # hand prints by the shutter: the clapping
+        p.begin(f"rotate({a} {x} {y})")
+        p.ellipse(x, y, 13, 16, GORE, opacity=0.55)
+        for dx, l in ((-10, 16), (-4, 22), (3, 23), (10, 18)):
+            p.rect(x + dx - 2.5, y - 12 - l, 5, l, GORE, rx=2.5, opacity=0.55)
+        p.rect(x - 20, y - 6, 12, 5, GORE, rx=2.5, opacity=0.55)
+        p.end()
     vignette(p)
     return p
 
@@ -565,7 +576,7 @@ def bg_library():
     p.rect(0, 860, 720, 420, p.linear([(0, "#4a3626"), (1, "#20160f")]))  # the floorboards
     for y in (900, 960, 1040, 1140, 1260):
         p.rect(0, y, 720, 2, NIGHT, opacity=0.4)
-    p.ellipse(360, 1010, 230, 60, mix(BLOOD, WOOD, 0.6), opacity=0.8).ellipse(360, 1010, 190, 44, "none",
+    p.ellipse(360, 1010, 230, 60, mix(RUST, WOOD, 0.5), opacity=0.8).ellipse(360, 1010, 190, 44, "none",
                                                                               stroke=GLOW, stroke_width=3,
                                                                               opacity=0.5)
     # A lamp on a chain over the great case; dust hangs in its light.
