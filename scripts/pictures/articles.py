@@ -94,9 +94,15 @@ def shown_sprites(node, parent, out):
         if alpha <= 0 or comp["sprite"].endswith("/common/fade"):
             continue
         flip = (-1 if comp.get("flipX") else 1, -1 if comp.get("flipY") else 1)
-        out.append((comp.get("sortingOrder", 0), len(out), m, comp["sprite"], alpha, flip, comp.get("size")))
+        tint = sum(colour[:3]) / 3
+        out.append((comp.get("sortingOrder", 0), len(out), m, comp["sprite"], alpha, flip, comp.get("size"), tint))
     for child in node.get("children", []):
         shown_sprites(child, m, out)
+
+
+def shadow(body):
+    """The shapes of a drawing all in black."""
+    return re.sub(r'(fill|stroke)="(?!none)[^"]*"', r'\1="#000000"', body)
 
 
 def stage_file(stage):
@@ -120,7 +126,7 @@ def stage_picture(p, stage, box):
     # objects stand (stage y +40 units).
     top = 560 - 360
     p.begin(f"translate({x} {y - top * k}) scale({k}) translate(360 640)")
-    for _, _, m, name, alpha, flip, drawn_size in sorted(sprites, key=lambda s: (s[0], s[1])):
+    for _, _, m, name, alpha, flip, drawn_size, tint in sorted(sprites, key=lambda s: (s[0], s[1])):
         drawing = read_svg(ASSETS / (name + ".svg"))
         if not drawing:
             continue
@@ -130,8 +136,12 @@ def stage_picture(p, stage, box):
         if drawn_size:  # a sliced or tiled sprite drawn at its own size, in units
             sx, sy = 2 * drawn_size[0] / w, 2 * drawn_size[1] / h
         matrix = " ".join(f"{v:.4f}".rstrip("0").rstrip(".") for v in m)
-        embed(p, defs, body, f"matrix({matrix}) scale({sx * flip[0]} {sy * flip[1]}) "
-                             f"translate({-px * w} {-(1 - py) * h})", opacity=alpha if alpha < 1 else None)
+        place = f"matrix({matrix}) scale({sx * flip[0]} {sy * flip[1]}) translate({-px * w} {-(1 - py) * h})"
+        embed(p, defs, body, place, opacity=alpha if alpha < 1 else None)
+        if tint < 0.99:
+            # A sprite the stage tints darker: the same shapes again in black
+            # over it, as thick as the tint takes away.
+            embed(p, [], [shadow(b) for b in body], place, opacity=(1 - tint) * alpha)
     p.end()
     return True
 
