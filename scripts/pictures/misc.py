@@ -382,8 +382,15 @@ def bg_landfill():
     for x, y, w, h, c in ((30, 820, 110, 70, "#4a4a40"), (180, 900, 150, 60, "#3d4036"), (420, 840, 130, 90, "#46473e"),
                           (560, 950, 140, 70, "#3b3c34"), (90, 1060, 170, 80, "#35372f"), (380, 1100, 200, 90, "#3a3b33"),
                           (260, 780, 80, 50, RUST)):
-        p.rect(x, y, w, h, c, rx=18).rect(x + 10, y + 6, w - 20, 6, mix(c, BONE, 0.2), rx=3)
-    p.path("M600 780 l60 -120 l14 6 l-60 120 Z", WOOD).path("M110 760 h80 v-40 h-70 Z", mix(STEEL, NIGHT, 0.4))
+        refuse_bag(p, x, y, w, h, c)
+    # A broken chair and a mattress thrown on the heap, a plank leaning.
+    p.path("M110 760 h80 v-40 h-70 Z", mix(STEEL, NIGHT, 0.4))
+    p.path("M600 780 l60 -120 l14 6 l-60 120 Z", WOOD)
+    p.rect(470, 700, 70, 10, WOOD).path("M474 710 l-10 60 M536 710 l8 40 M480 700 l6 -60 h8 l-2 60", "none",
+                                        stroke=WOOD, stroke_width=7)
+    p.path("M60 980 L260 960 L270 1010 L70 1034 Z", mix("#8a8270", NIGHT, 0.35))
+    for x in (110, 160, 210):
+        p.circle(x, 994 - (x - 110) * 0.1, 3, NIGHT, opacity=0.5)
     p.ellipse(350, 1200, 200, 30, BLOOD, opacity=0.35)
     p.line(360, 0, 360, 140, NIGHT, 3)
     glow(p, 360, 160, 520, strength=0.3)
@@ -392,27 +399,41 @@ def bg_landfill():
     return p
 
 
+def refuse_bag(p, x, y, w, h, c):
+    """A tied bag of refuse: a slumped body, its knotted neck, a sheen."""
+    p.path(f"M{x} {y + h} Q{x - w * 0.05} {y + h * 0.2} {x + w * 0.45} {y + h * 0.12} "
+           f"Q{x + w * 1.05} {y + h * 0.15} {x + w} {y + h} Z", c)
+    p.path(f"M{x + w * 0.4} {y + h * 0.16} l{w * 0.04} {-h * 0.28} l{w * 0.08} {h * 0.02} l-{w * 0.02} {h * 0.28} Z",
+           mix(c, NIGHT, 0.3))
+    p.path(f"M{x + w * 0.2} {y + h * 0.45} Q{x + w * 0.35} {y + h * 0.25} {x + w * 0.6} {y + h * 0.3}", "none",
+           stroke=mix(c, BONE, 0.3), stroke_width=4, stroke_linecap="round")
+
+
 def creature(title, w, h, head_at, legs, hunch):
-    """A teal-grey creature of the landfill: a lumpy body, a small head at
-    `head_at` (0 left, 1 right), thin legs, a pale gleam of eyes."""
+    """A teal-grey creature of the landfill, crawling on bent limbs: a long
+    hunched back, its head hung low at `head_at` (0 left, 1 right), a pale
+    gleam of eyes. `hunch` raises the back."""
     p = Picture(w, h, title)
-    body_col, dark = CYAN, CYAN_DIM
-    hx = w * (0.18 + 0.64 * head_at)
-    feet = h - 6
-    for i in range(legs):
-        x = w * (0.22 + 0.56 * i / max(1, legs - 1))
-        p.path(f"M{x} {h * 0.55} Q{x + (6 if i % 2 else -6)} {h * 0.8} {x + (i % 2) * 8 - 4} {feet}", "none",
-               stroke=dark, stroke_width=5, stroke_linecap="round")
-    p.path(f"M{w * 0.1} {h * 0.62} Q{w * 0.15} {h * (0.5 - hunch)} {w * 0.5} {h * (0.3 - hunch * 0.5)} "
-           f"Q{w * 0.85} {h * (0.35 - hunch)} {w * 0.92} {h * 0.6} Q{w * 0.6} {h * 0.72} {w * 0.1} {h * 0.62} Z",
-           body_col)
-    p.path(f"M{w * 0.2} {h * 0.5} Q{w * 0.45} {h * (0.3 - hunch * 0.5)} {w * 0.7} {h * 0.38}", "none",
-           stroke=mix(body_col, BONE, 0.35), stroke_width=4, stroke_linecap="round")
-    p.ellipse(hx, h * (0.42 - hunch * 0.4), w * 0.11, h * 0.13, mix(body_col, NIGHT, 0.2))
+    d = 1 if head_at > 0.5 else -1  # the way it faces
+    feet, back = h - 4, h * (0.3 - hunch)
+    tail_x, head_x = (w * 0.9, w * 0.14) if d < 0 else (w * 0.1, w * 0.86)
+    for i in range(legs):  # knees up above the back line, feet splayed
+        fx = w * (0.15 + 0.7 * (i + 0.5) / legs)
+        hip = (fx + d * w * 0.05, h * 0.55)
+        knee = (fx - d * w * 0.06, back + h * 0.06 + (i % 2) * h * 0.08)
+        p.path(f"M{hip[0]} {hip[1]} L{knee[0]} {knee[1]} L{fx + d * w * 0.04} {feet}", "none",
+               stroke=CYAN_DIM if i % 2 else mix(CYAN_DIM, CYAN, 0.4), stroke_width=max(3, w * 0.03),
+               stroke_linecap="round", stroke_linejoin="round")
+    p.path(f"M{tail_x} {h * 0.62} Q{w * 0.5} {back - h * 0.08} {head_x - d * w * 0.08} {h * 0.42} "
+           f"Q{head_x} {h * 0.5} {head_x - d * w * 0.06} {h * 0.66} Q{w * 0.5} {h * 0.74} {tail_x} {h * 0.62} Z", CYAN)
+    p.path(f"M{tail_x - d * -w * 0.02} {h * 0.58} Q{w * 0.5} {back} {head_x - d * w * 0.12} {h * 0.42}", "none",
+           stroke=mix(CYAN, BONE, 0.35), stroke_width=3, stroke_linecap="round")  # the lit ridge of its spine
+    hy = h * 0.6
+    p.ellipse(head_x, hy, w * 0.1, h * 0.13, mix(CYAN, NIGHT, 0.25))
     for e in (-1, 1):
-        p.circle(hx + e * w * 0.04, h * (0.42 - hunch * 0.4), 2.6, "#e6fbf6")
-    p.path(f"M{hx - w * 0.05} {h * (0.5 - hunch * 0.4)} q{w * 0.05} {h * 0.06} {w * 0.1} 0", "none",
-           stroke=GORE, stroke_width=3)
+        p.circle(head_x + d * w * 0.03 + e * w * 0.03, hy - h * 0.02, 2.4, "#e6fbf6")
+    p.path(f"M{head_x - w * 0.05} {hy + h * 0.06} q{w * 0.05} {h * 0.05} {w * 0.1} 0", "none", stroke=GORE,
+           stroke_width=3)
     return p
 
 
@@ -464,7 +485,6 @@ def cson():
     """C.SON held up in K16's arm: her feet off the ground, eyes shut."""
     p = Picture(180, 400, "Cson")
     girls.body(p, 2, 90, 20, 360, awake=False)
-    p.path("M70 380 q4 14 2 20 M110 380 q-2 12 2 20", "none", stroke=mix(SKIN, STONE, 0.45), stroke_width=6)
     return p
 
 
