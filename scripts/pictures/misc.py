@@ -84,8 +84,11 @@ def bg_hall():
     p = under("underground hall", (360, 240), pipe=620)
     recess(p, 150, 300, 420, 500)
     # The cellar stairs down from the reception come in at the top left.
+    p.poly([(0, 400), (130, 400), (140, 800), (0, 800)], mix(STONE, NIGHT, 0.25))  # the stairwell
     for i in range(6):
-        p.rect(20 + i * 18, 420 + i * 60, 110 - i * 10, 14, mix(CONCRETE, DUST, 0.3 - i * 0.04))
+        p.rect(0, 420 + i * 64, 40 + i * 18, 64, mix(CONCRETE, STONE, 0.2 + i * 0.08))
+        p.rect(0, 420 + i * 64, 40 + i * 18, 8, mix(CONCRETE, DUST, 0.4 - i * 0.04))
+    p.line(30, 370, 140, 730, STEEL, 5, opacity=0.8)  # the handrail
     p.rect(0, 0, 720, 1280, p.radial([(0.55, NIGHT, 0), (1, NIGHT, 0.6)], 0.5, 0.5, 0.8))
     return p
 
