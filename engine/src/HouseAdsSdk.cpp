@@ -147,7 +147,12 @@ SceneObject* BuildPanel(bool app_open, const HouseAdsSdk::Options& options) {
         AddPanelWords(root, app_open);
 
     SceneObject* close = UiChild(root, "Close", {1, 1}, {1, 1}, {-40, -40}, {130, 130});
-    close->AddComponent<Image>()->color = {0.22f, 0.21f, 0.21f, 0.95f};
+    auto* plate = close->AddComponent<Image>();
+    plate->color = {0.22f, 0.21f, 0.21f, 0.95f};
+    if (SpriteRef art = Picture(options, "close")) {
+        plate->sprite = std::move(art);
+        plate->color = {1, 1, 1, 1};
+    }
     auto* button = close->AddComponent<Button>();
     button->onClick = Handler{Ref<SceneObject>(root), "OnClickCloseAd", {}};
     SceneObject* label = UiChild(close, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {130, 130});

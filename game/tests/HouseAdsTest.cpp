@@ -187,6 +187,10 @@ TEST_F(HouseAds, AdsShowTheDrawnPicturesOfThePlayersLanguage) {
         rt.Step();
         EXPECT_EQ(art_of("HouseAd_AppOpen"), std::string("murkhold/sprite/") + c.lang + "/house_ad_app_open");
         EXPECT_EQ(engine::FindObject("HouseAd_AppOpen")->Find("Title"), nullptr) << "the words are drawn";
+        const engine::Image* plate =
+            engine::FindObject("HouseAd_AppOpen")->Find("Close")->GetComponent<engine::Image>();
+        EXPECT_EQ(plate->sprite ? plate->sprite->name : "",
+                  std::string("murkhold/sprite/") + c.lang + "/house_ad_close");
         ASSERT_TRUE(engine::Input::TapOn(Close()));
         AdMob::Instance().RequestBanner();
         rt.RunFor(0.6f);

@@ -881,9 +881,21 @@ def house_banner(lang):
     return p
 
 
+def house_close():
+    """The plate of a full-screen ad's close control; its countdown and its
+    cross are the panel's live text over it."""
+    p = Picture(40, 40, "house ad close")
+    p.circle(20, 21, 18, NIGHT, opacity=0.6)
+    p.circle(20, 20, 17, p.linear([(0, mix(ASH, STONE, 0.3)), (1, SHADOW)]))
+    p.path("M7 14 A15 15 0 0 1 27 5.5", "none", stroke=mix(DUST, BONE, 0.4), stroke_width=1.6)
+    p.circle(20, 20, 17, "none", stroke=mix(BLOOD, NIGHT, 0.2), stroke_width=1.2)
+    return p
+
+
 def house_ads():
     out = {}
     for lang in LANGS:
+        out[f"{lang}/house_ad_close"] = house_close()
         out[f"{lang}/house_ad_interstitial"] = house_ad("interstitial", lang)
         out[f"{lang}/house_ad_app_open"] = house_ad("app_open", lang)
         out[f"{lang}/house_ad_banner"] = house_banner(lang)

@@ -37,7 +37,7 @@ public:
         bool fail_loads = false;       // every load answers with an error
         float close_countdown = 3.0f;  // seconds before the close control takes taps
         // The resource path of a house ad's picture by its name
-        // ("interstitial", "app_open", "banner"), asked each time an ad is
+        // ("interstitial", "app_open", "banner", "close"), asked each time an ad is
         // shown so that it follows the player's language. Without one, or
         // when the sprite is missing, the ad is drawn plain with its words.
         std::function<std::string(const std::string& name)> picture;
