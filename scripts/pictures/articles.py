@@ -14,13 +14,12 @@ out and keeps its placeholder; rerun scripts/make-pictures.py once it is.
 Because this set reads the others' output, make-pictures runs it last
 (ORDER)."""
 import math
-import pathlib
 import re
 
 import yaml
 
 from . import ROOT
-from .svg import (ASH, BLOOD, BONE, DUST, FRESH, GLOW, GORE, LAMP, NIGHT, SHADOW, STONE, WOOD, Picture, embed,
+from .svg import (ASH, BLOOD, BONE, DUST, FRESH, GLOW, GORE, LAMP, NIGHT, STONE, WOOD, Picture, embed,
                   mix)
 
 ORDER = 100  # after every set whose drawings it copies
@@ -39,7 +38,7 @@ def thumbnail_ids():
 
 def read_svg(path):
     """The size, gradients and shapes of a drawing on disk, or None."""
-    if not path.exists():
+    if not path or not path.exists():
         return None
     text = path.read_text(encoding="utf-8")
     head = re.search(r"<svg[^>]*>", text)
@@ -179,8 +178,10 @@ def stage_thumbnail(stage, title):
 
 
 def first(pattern):
+    """The drawing a pattern names (an item's or a girl's has her name after
+    its number), or None."""
     found = sorted(GAME.glob(pattern))
-    return found[0] if found else pathlib.Path("/nonexistent")
+    return found[0] if found else None
 
 
 # --- The documents of the shelves and the story -------------------------------------------
