@@ -66,7 +66,8 @@ def matmul(a, b):
 def node_matrix(node):
     """A template node's place in the picture's pixels (2 per unit, y down)."""
     x, y = (list(node.get("position", [0, 0])) + [0, 0])[:2]
-    sx, sy = (list(node.get("scale", [1, 1])) + [1, 1])[:2]
+    scale = node.get("scale", [1, 1])
+    sx, sy = (scale, scale) if isinstance(scale, (int, float)) else (list(scale) + [1, 1])[:2]
     r = math.radians(-float(node.get("rotation", 0)))
     c, s = math.cos(r), math.sin(r)
     return matmul((1, 0, 0, 1, 2 * x, -2 * y), (c * sx, s * sx, -s * sy, c * sy, 0, 0))
