@@ -24,6 +24,7 @@
 #include "murk_b/UI/GameEndController.h"
 #include "murk_b/UI/InventoryController.h"
 #include "murk_b/UI/TutorialController.h"
+#include "murk_b/misc/Util.h"
 
 namespace hud_test {
 namespace {
@@ -480,6 +481,26 @@ TEST_F(UiTest, ShowGameOverRecordsAnEndingTheFirstTimeOnly) {
         }
     }
     EXPECT_EQ(shelves, 4);
+}
+
+// The titles are words: in Japanese each shows its Japanese lettering, in
+// English the pictures the screen was laid out with.
+TEST_F(UiTest, GameOverTitleIsLetteredInThePlayersLanguage) {
+    GameEndController* end = ui->goGameOver->GetComponent<GameEndController>();
+    for (int lang : {Util::LANG_ENGLISH, Util::LANG_JAPANESE}) {
+        Profile().user_config.language_code = lang;
+        for (int title = 0; title < 4; ++title) {
+            SCOPED_TRACE(Util::GetLanguageCode(lang) + " title " + std::to_string(title));
+            ui->SetGameOverTitle(title);
+            ASSERT_TRUE(end->imgType->sprite);
+            if (lang == Util::LANG_JAPANESE)
+                EXPECT_EQ(end->imgType->sprite->name,
+                          "murkhold/sprite/ja/gameover_title_" + std::to_string(title));
+            else
+                EXPECT_EQ(end->imgType->sprite, end->spType[title]);
+        }
+    }
+    Profile().user_config.language_code = Util::LANG_ENGLISH;
 }
 
 TEST_F(UiTest, ShowGameOverOutsideTheAchievementTableOnlyShowsTheScreen) {

@@ -3,6 +3,7 @@
 #include "engine/Image.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "murk_b/UserProfile.h"
 
 namespace Quenmark::Murkhold {
 
@@ -10,9 +11,17 @@ namespace {
 constexpr int kTitleSceneId = 0;
 }
 
+engine::SpriteRef GameEndController::OwnLettering(const std::string& lang, int nType) {
+    return engine::Resources::LoadSprite("murkhold/sprite/" + lang + "/gameover_title_" +
+                                         std::to_string(nType));
+}
+
 void GameEndController::init(int nType) {
     if (!imgType || nType < 0 || nType >= static_cast<int>(spType.size()) || !spType[nType]) return;
-    imgType->sprite = spType[nType];
+    // The titles are words: a language with its own lettering of them
+    // (Japanese) shows that, the others the English of spType.
+    engine::SpriteRef own = OwnLettering(UserProfile::Instance().GetLanguageCode(), nType);
+    imgType->sprite = own ? own : spType[nType];
 }
 
 void GameEndController::OnClickGameOver() {

@@ -1,6 +1,7 @@
 #pragma once
 // The game-over screen of the HUD: the title picture of the ending reached,
 // and a tap that leads back to the title scene.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -22,8 +23,12 @@ public:
     // 0 before any). Read-only for everyone else.
     int nEpilogueType = 0;
 
-    // Shows title picture nType; a number without a picture leaves the title.
+    // Shows title picture nType, in the player's language where it has its
+    // own lettering; a number without a picture leaves the title.
     void init(int nType);
+    // The picture of title nType lettered in `lang`, or null when the
+    // language has none (murkhold/sprite/LANG/gameover_title_N).
+    static engine::SpriteRef OwnLettering(const std::string& lang, int nType);
     // Loads the title scene.
     void OnClickGameOver();
 
