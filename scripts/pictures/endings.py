@@ -35,6 +35,17 @@ def glow(p, cx, cy, r, colour, strength):
     p.circle(cx, cy, r, p.radial([(0, colour, strength), (0.5, colour, strength * 0.3), (1, colour, 0)]))
 
 
+def star(cx, cy, points, tips, inner):
+    """The corners of a star of `points` rays round (cx, cy): its tips
+    alternately at the two radii of `tips`, the notches between at `inner`."""
+    corners = []
+    for i in range(points):
+        a, r = i * math.tau / points, tips[i % 2]
+        b = a + math.tau / points / 2
+        corners += [(cx + r * math.cos(a), cy + r * math.sin(a)), (cx + inner * math.cos(b), cy + inner * math.sin(b))]
+    return corners
+
+
 def stars(p, count, height, seed=7):
     """A scatter of faint stars, the same on every run."""
     x = seed
@@ -215,7 +226,6 @@ def omiyo_fading():
     p.begin("translate(0 0)", opacity=0.85)
     figure(p, OMIYO, 40, 4, 144, "stand", awake=False, clothes=mix(girls.colour(OMIYO), BONE, 0.35))
     p.end()
-    p.rect(0, 0, 80, 150, p.linear([(0, BONE, 0), (1, BONE, 0.25)]))
     return p
 
 
@@ -271,7 +281,8 @@ def booth_face(girl, title):
     p.rect(0, 0, 140, 140, p.radial([(0.2, "#bfe8ee", 0.2), (1, "#bfe8ee", 0)]))
     for y in (40, 58, 92, 104):
         p.rect(20, y, 100, 2, "#dff6fa", opacity=0.35)
-    p.path("M56 86 q14 10 28 0", "none", stroke=BLOOD, stroke_width=2.5, opacity=0.8)
+    p.ellipse(70, 90, 6, 8, NIGHT, opacity=0.85)
+    p.path("M66 97 q2 12 0 22 q4 -10 3 -22 Z", BLOOD, opacity=0.8)
     return p
 
 
@@ -292,12 +303,18 @@ def bg_pedestal():
     for x in range(20, 800, 40):
         p.rect(x, 494, 6, 50, mix(WOOD, NIGHT, 0.5))
     p.rect(0, 544, 800, 10, mix(WOOD, NIGHT, 0.4))
-    p.rect(0, 770, 800, 510, p.linear([(0, mix(STONE, "#3a1a1a", 0.4)), (1, NIGHT)]))
-    # The pedestal, red over its steps, and red across the floor.
-    p.rect(330, 640, 140, 140, mix(STONE, BONE, 0.15)).rect(310, 620, 180, 26, mix(STONE, BONE, 0.25))
-    p.path("M330 646 q20 60 10 134 h40 q-10 -60 30 -134 Z", BLOOD, opacity=0.85)
-    p.path("M200 820 Q400 780 620 840 Q520 900 300 880 Z", BLOOD, opacity=0.7)
-    p.ellipse(420, 860, 120, 24, GORE, opacity=0.8)
+    p.rect(0, 680, 800, 600, p.linear([(0, mix(STONE, "#3a1a1a", 0.4)), (1, NIGHT)]))
+    p.rect(0, 680, 800, 4, mix(STONE, BONE, 0.2))
+    # The pedestal at the back of the nave, red over its steps, and red
+    # across the floor to where the girls ran.
+    p.rect(250, 580, 110, 104, mix(STONE, BONE, 0.15)).rect(236, 566, 138, 20, mix(STONE, BONE, 0.25))
+    p.path("M250 586 q16 50 8 98 h34 q-8 -50 26 -98 Z", BLOOD, opacity=0.85)
+    p.path("M160 720 Q400 690 640 740 Q520 800 280 790 Z", BLOOD, opacity=0.7)
+    p.ellipse(400, 760, 120, 22, GORE, opacity=0.8)
+    # The rope red Omiyo came down on, to the hook she left: it meets the
+    # hook once the view has turned to her (the scene moves this picture
+    # 20 units left, not the hook).
+    p.line(800, 300, 692, 492, "#b8915a", 3)
     vignette(p, 0.85, 0.5)
     return p
 
@@ -380,16 +397,16 @@ def bg_snow_end():
     return p
 
 
-def kuma(p, x, y, s, facing=1):
-    """The bear at (x, y) (its feet), s its height; its mouth sewn half
-    shut."""
+def kuma(p, x, y, s, facing=1, long=0.62):
+    """The bear at (x, y) (its feet), s its height, `long` half its body's
+    length to its height; its mouth sewn half shut."""
     def fx(v):
         return x + facing * v * s
     body = FUR
-    p.ellipse(fx(0), y - s * 0.45, s * 0.62, s * 0.38, body)
-    for v in (-0.42, -0.2, 0.2, 0.42):
+    p.ellipse(fx(0), y - s * 0.45, s * long, s * 0.38, body)
+    for v in (-long * 0.68, -long * 0.32, long * 0.32, long * 0.68):
         p.rect(fx(v) - s * 0.09, y - s * 0.28, s * 0.18, s * 0.28, mix(body, NIGHT, 0.25), rx=s * 0.06)
-    hx, hy = fx(0.58), y - s * 0.66
+    hx, hy = fx(long * 0.94), y - s * 0.66
     p.circle(hx, hy, s * 0.24, body)
     for v in (-0.16, 0.14):
         p.circle(hx + facing * v * s, hy - s * 0.2, s * 0.08, body).circle(hx + facing * v * s, hy - s * 0.2,
@@ -409,8 +426,8 @@ def kuma(p, x, y, s, facing=1):
 
 def kuma_walk():
     p = Picture(200, 150, "the bear")
-    p.ellipse(100, 146, 80, 4, NIGHT, opacity=0.3)
-    kuma(p, 88, 146, 130, facing=1)
+    p.ellipse(100, 146, 84, 4, NIGHT, opacity=0.3)
+    kuma(p, 82, 147, 150, facing=1, long=0.5)
     return p
 
 
@@ -464,15 +481,15 @@ def bg_hill():
     p.rect(0, 0, 720, 1280, p.linear([(0, "#0b0e10"), (0.55, "#1e2620"), (1, NIGHT)]))
     stars(p, 40, 560, seed=3)
     glow(p, 560, 500, 420, LAMP, 0.2)
-    p.path("M0 880 Q200 800 420 840 Q600 870 720 820 V1280 H0 Z", "#1e2418")
-    p.path("M0 960 Q300 900 720 980 V1280 H0 Z", mix("#1e2418", NIGHT, 0.4))
+    p.path("M0 800 Q200 770 420 795 Q600 815 720 780 V1280 H0 Z", "#1e2418")
+    p.path("M0 900 Q300 850 720 920 V1280 H0 Z", mix("#1e2418", NIGHT, 0.4))
     # A lone street lamp where Tanaka waits, its light on the grass.
-    p.rect(606, 420, 8, 460, mix(ASH, NIGHT, 0.3)).path("M610 420 q-10 -30 -40 -30", "none", stroke=ASH,
+    p.rect(606, 420, 8, 385, mix(ASH, NIGHT, 0.3)).path("M610 420 q-10 -30 -40 -30", "none", stroke=ASH,
                                                          stroke_width=8)
     p.ellipse(566, 396, 18, 10, mix(LAMP, "#ffffff", 0.3))
-    p.ellipse(520, 880, 180, 40, LAMP, opacity=0.12)
+    p.ellipse(520, 805, 180, 36, LAMP, opacity=0.12)
     for x in range(10, 720, 24):
-        p.path(f"M{x} 900 l4 -18 l4 18", "#2a3422", opacity=0.8)
+        p.path(f"M{x} {812 + (x % 5) * 3} l4 -18 l4 18", "#2a3422", opacity=0.8)
     vignette(p, 0.8)
     return p
 
@@ -532,14 +549,19 @@ def bridge_planks():
     pixels, so that the scroll that slides it by that much each time loops
     without a seam."""
     p = Picture(1520, 60, "the bridge")
-    p.rect(0, 30, 1520, 22, mix(WOOD, NIGHT, 0.2)).rect(0, 30, 1520, 4, mix(WOOD, BONE, 0.25))
+    p.rect(0, 16, 1520, 20, mix(WOOD, NIGHT, 0.2)).rect(0, 16, 1520, 4, mix(WOOD, BONE, 0.25))
     for x in range(0, 1520, 24):
-        p.rect(x, 34, 2, 18, NIGHT, opacity=0.55)
+        p.rect(x, 20, 2, 16, NIGHT, opacity=0.55)
+    # The beams under the deck, crossed between the piers.
+    p.rect(0, 36, 1520, 6, mix(WOOD, NIGHT, 0.5))
     for x in range(0, 1520, 192):
-        p.rect(x + 90, 2, 8, 32, mix(WOOD, NIGHT, 0.35))
-    p.path("M0 6 " + " ".join(f"Q{x + 48} 14 {x + 96} 6" for x in range(0, 1520, 96)), "none", stroke="#b8915a",
-           stroke_width=3)
-    p.rect(0, 52, 1520, 8, NIGHT, opacity=0.6)
+        p.rect(x + 90, 36, 10, 24, mix(WOOD, NIGHT, 0.45))
+        p.path(f"M{x + 100} 42 L{x + 186} 58 M{x + 100} 58 L{x + 186} 42", "none", stroke=mix(WOOD, NIGHT, 0.5),
+               stroke_width=3)
+    p.path("M0 10 " + " ".join(f"Q{x + 48} 14 {x + 96} 10" for x in range(0, 1520, 96)), "none", stroke="#b8915a",
+           stroke_width=2.5, opacity=0.8)
+    for x in range(0, 1520, 96):
+        p.rect(x - 2, 6, 4, 12, mix(WOOD, NIGHT, 0.3))
     return p
 
 
@@ -599,35 +621,36 @@ def dining_hall(title, lamp_x, lamp_y, floor):
     p.rect(0, 0, 720, floor, p.linear([(0, "#140e0c"), (1, "#2e201a")]))
     # Wallpaper stripes and a wainscot, the floor boards under the lamp.
     for x in range(0, 720, 48):
-        p.rect(x, 0, 20, floor - 140, "#3a2820", opacity=0.35)
-    p.rect(0, floor - 140, 720, 140, mix(WOOD, NIGHT, 0.45)).rect(0, floor - 140, 720, 6, mix(WOOD, BONE, 0.2))
+        p.rect(x, 0, 20, floor - 70, "#3a2820", opacity=0.35)
+    p.rect(0, floor - 70, 720, 70, mix(WOOD, NIGHT, 0.45)).rect(0, floor - 70, 720, 5, mix(WOOD, BONE, 0.2))
     p.rect(0, floor, 720, 1280 - floor, p.linear([(0, mix(WOOD, NIGHT, 0.2)), (1, NIGHT)]))
-    for y in range(floor + 20, 1280, 46):
-        p.rect(0, y, 720, 2, NIGHT, opacity=0.5)
+    for i, y in enumerate((floor + 30, floor + 80, floor + 150, floor + 240, floor + 360)):
+        p.rect(0, y, 720, 2 + i, NIGHT, opacity=0.35)
     # The one lamp, hung on its cord, and its circle of light.
     p.line(lamp_x, 0, lamp_x, lamp_y - 20, "#2a2420", 3)
     p.path(f"M{lamp_x - 44} {lamp_y} Q{lamp_x} {lamp_y - 50} {lamp_x + 44} {lamp_y} Z", mix(RUST, NIGHT, 0.3))
     p.ellipse(lamp_x, lamp_y, 16, 8, mix(LAMP, "#ffffff", 0.5))
-    p.path(f"M{lamp_x - 40} {lamp_y} L{lamp_x - 220} {floor + 220} H{lamp_x + 220} L{lamp_x + 40} {lamp_y} Z",
+    spread = (floor + 120 - lamp_y) * 0.5
+    p.path(f"M{lamp_x - 40} {lamp_y} L{lamp_x - spread} {floor + 120} H{lamp_x + spread} L{lamp_x + 40} {lamp_y} Z",
            p.linear([(0, LAMP, 0.16), (1, LAMP, 0.02)]))
-    glow(p, lamp_x, floor + 60, 380, LAMP, 0.22)
-    p.rect(0, 0, 720, 1280, p.radial([(0.45, NIGHT, 0), (1, NIGHT, 0.95)], lamp_x / 720, (floor + 20) / 1280, 0.7))
+    glow(p, lamp_x, floor + 40, 300, LAMP, 0.24)
+    p.rect(0, 0, 720, 1280, p.radial([(0.3, NIGHT, 0), (1, NIGHT, 0.97)], lamp_x / 720, (floor + 20) / 1280, 0.6))
     return p
 
 
 def bg_dinner_table():
-    p = dining_hall("the dining hall", 350, 430, 690)
+    p = dining_hall("the dining hall", 350, 540, 690)
     p.path("M600 300 q4 60 -2 120 q8 -50 8 -120 Z", BLOOD, opacity=0.5)
     return p
 
 
 def bg_dinner_battle():
-    p = dining_hall("the dining hall, the fight", 360, 260, 760)
+    p = dining_hall("the dining hall, the fight", 360, 300, 800)
     # The table pushed aside, a chair on its back, blood on the boards.
-    p.rect(560, 700, 150, 20, mix(WOOD, NIGHT, 0.3)).rect(570, 720, 10, 50, NIGHT).rect(690, 720, 10, 50, NIGHT)
-    p.path("M60 800 l40 -40 l8 8 l-40 40 Z M70 790 l-20 -20", mix(WOOD, NIGHT, 0.4), stroke=mix(WOOD, NIGHT, 0.4),
+    p.rect(560, 740, 150, 20, mix(WOOD, NIGHT, 0.3)).rect(570, 760, 10, 50, NIGHT).rect(690, 760, 10, 50, NIGHT)
+    p.path("M60 840 l40 -40 l8 8 l-40 40 Z M70 830 l-20 -20", mix(WOOD, NIGHT, 0.4), stroke=mix(WOOD, NIGHT, 0.4),
            stroke_width=6)
-    p.ellipse(250, 860, 60, 10, BLOOD, opacity=0.6).ellipse(480, 900, 30, 6, GORE, opacity=0.7)
+    p.ellipse(250, 880, 60, 10, BLOOD, opacity=0.6).ellipse(480, 920, 30, 6, GORE, opacity=0.7)
     return p
 
 
@@ -665,45 +688,56 @@ def sensei_serve():
     return p
 
 
+# The fighters: 40 x 80 units, big enough at phone size to see who strikes
+# and who is hit. Drawn in a 60 x 120 frame scaled up.
+FIGHTER = (80, 160)
+
+
+def fighter(title, draw):
+    w, h = FIGHTER
+    p = Picture(w, h, title)
+    p.ellipse(w / 2, h - 3, w * 0.3, 3, NIGHT, opacity=0.45)
+    p.begin(f"scale({w / 60})")
+    draw(p)
+    p.end()
+    return p
+
+
 def sensei_fight():
     """The teacher turned on Omiyo, facing right, a cleaver raised."""
-    p = Picture(60, 120, "SENSEI")
-    p.ellipse(30, 117, 18, 3, NIGHT, opacity=0.45)
-    figure(p, SENSEI, 28, 4, 114, "raise", face=-1)
-    p.rect(38, 0, 14, 14, STEEL_LIT, rx=2).rect(42, 12, 4, 8, WOOD)
-    p.path("M38 2 h6 v4 Z", FRESH, opacity=0.9)
-    bloodied(p, 60, 120, 0.6)
-    return p
+    def draw(p):
+        figure(p, SENSEI, 28, 4, 114, "raise", face=-1)
+        p.rect(38, 0, 14, 14, STEEL_LIT, rx=2).rect(42, 12, 4, 8, WOOD)
+        p.path("M38 2 h6 v4 Z", FRESH, opacity=0.9)
+        bloodied(p, 60, 120, 0.6)
+    return fighter("SENSEI", draw)
 
 
 def sensei_enter():
-    p = Picture(60, 120, "SENSEI")
-    p.ellipse(30, 117, 18, 3, NIGHT, opacity=0.45)
-    figure(p, SENSEI, 30, 4, 114, "stand")
-    for x in (12, 48):
-        p.circle(x, 62, 4, BLOOD)
-    p.path("M12 64 q1 8 0 12 M48 64 q1 6 -1 10", "none", stroke=BLOOD, stroke_width=2)
-    return p
+    def draw(p):
+        figure(p, SENSEI, 30, 4, 114, "stand")
+        for x in (12, 48):
+            p.circle(x, 62, 4, BLOOD)
+        p.path("M12 64 q1 8 0 12 M48 64 q1 6 -1 10", "none", stroke=BLOOD, stroke_width=2)
+    return fighter("SENSEI", draw)
 
 
 def omiyo_fight():
     """Omiyo facing left with the caught sword held out before her."""
-    p = Picture(60, 120, "Omiyo")
-    p.ellipse(30, 117, 18, 3, NIGHT, opacity=0.45)
-    figure(p, OMIYO, 34, 4, 114, "serve", face=-1)
-    p.line(4, 30, 16, 44, STEEL_LIT, 3, stroke_linecap="round")
-    p.line(16, 44, 20, 48, "#2a2420", 4)
-    p.line(12, 48, 20, 40, BONE, 2)
-    return p
+    def draw(p):
+        figure(p, OMIYO, 34, 4, 114, "serve", face=-1)
+        p.line(2, 28, 16, 44, STEEL_LIT, 3, stroke_linecap="round")
+        p.line(16, 44, 20, 48, "#2a2420", 4)
+        p.line(12, 48, 20, 40, LAMP, 2)
+    return fighter("Omiyo", draw)
 
 
 def omiyo_provoke():
     """Omiyo taunting the teacher: one hand beckoning high."""
-    p = Picture(60, 120, "Omiyo taunts")
-    p.ellipse(30, 117, 18, 3, NIGHT, opacity=0.45)
-    figure(p, OMIYO, 30, 4, 114, "raise", face=-1)
-    p.path("M16 8 q-4 -4 -2 -8 M12 12 q-6 -2 -6 -6", "none", stroke=BONE, stroke_width=1.6, opacity=0.8)
-    return p
+    def draw(p):
+        figure(p, OMIYO, 30, 4, 114, "raise", face=-1)
+        p.path("M16 8 q-4 -4 -2 -8 M12 12 q-6 -2 -6 -6", "none", stroke=BONE, stroke_width=1.6, opacity=0.8)
+    return fighter("Omiyo taunts", draw)
 
 
 def sword():
@@ -812,13 +846,7 @@ def satellite_nozzle():
 def energy_spark():
     p = Picture(60, 60, "spark")
     p.circle(30, 30, 30, p.radial([(0, "#ffffff", 1), (0.3, MACHINE, 0.8), (1, MACHINE, 0)]))
-    rays = []
-    for i in range(8):
-        a = i * math.tau / 8
-        r = 28 if i % 2 else 18
-        rays += [(30 + r * math.cos(a), 30 + r * math.sin(a)),
-                 (30 + 5 * math.cos(a + math.tau / 16), 30 + 5 * math.sin(a + math.tau / 16))]
-    p.poly(rays, "#e8fbff", opacity=0.9)
+    p.poly(star(30, 30, 8, (18, 28), 5), "#e8fbff", opacity=0.9)
     return p
 
 
@@ -898,13 +926,7 @@ def rson_shining():
 def rson_burst():
     p = Picture(240, 240, "burst")
     p.circle(120, 120, 118, p.radial([(0, FRESH, 0.9), (0.5, BLOOD, 0.7), (1, GORE, 0)]))
-    spikes = []
-    for i in range(18):
-        a = i * math.tau / 18
-        r = 112 if i % 2 else 70
-        spikes += [(120 + r * math.cos(a), 120 + r * math.sin(a)),
-                   (120 + 40 * math.cos(a + math.tau / 36), 120 + 40 * math.sin(a + math.tau / 36))]
-    p.poly(spikes, BLOOD)
+    p.poly(star(120, 120, 18, (70, 112), 40), BLOOD)
     for i in range(10):
         a = i * 0.63
         r = 60 + (i * 17) % 50
@@ -976,8 +998,11 @@ def gameover_screen():
     p.circle(90, 120, 120, p.radial([(0, BLOOD, 0.35), (1, BLOOD, 0)]))
     p.path("M0 0 H180 V3 Q160 4 156 14 Q153 5 128 4 Q100 5 96 22 Q92 5 60 3 Q30 4 24 10 Q20 4 0 4 Z", BLOOD)
     p.path("M96 20 q1 8 0 14 q2 -4 1.6 -14 Z M156 12 q1 6 0 9 q1.5 -3 1 -9 Z", BLOOD)
-    p.rect(40, 280, 100, 18, SHADOW).poly([(36, 280), (90, 262), (144, 280)], SHADOW)
-    p.rect(60, 268, 10, 30, SHADOW).rect(112, 268, 10, 30, SHADOW).rect(94, 286, 5, 6, LAMP, opacity=0.8)
+    # The house, small and far: the long block, its two towers, the spire.
+    p.rect(48, 272, 84, 26, SHADOW).rect(36, 258, 18, 40, SHADOW).rect(126, 254, 18, 44, SHADOW)
+    p.poly([(34, 258), (45, 244), (56, 258)], SHADOW).poly([(124, 254), (135, 238), (146, 254)], SHADOW)
+    p.rect(86, 262, 8, 12, SHADOW).poly([(84, 262), (90, 248), (96, 262)], SHADOW)
+    p.rect(106, 280, 4, 6, LAMP, opacity=0.85)
     p.rect(0, 298, 180, 22, "#050506")
     return p
 
@@ -995,7 +1020,7 @@ def gameover_title(n, lang):
     p.path(d, NIGHT, transform="translate(0.8 1)", opacity=0.8)
     p.path(d, p.linear([(0, colour), (1, mix(colour, GLOW if n else GORE, 0.45))]))
     if note:
-        p.path(outline(note, 7 if lang != "ja" else 6.5, 80, 23.5, spacing=0.3, max_width=150), DUST)
+        p.path(outline(note, 7 if lang != "ja" else 6.5, 80, 23.5, spacing=0.3, max_width=150), mix(DUST, BONE, 0.4))
     else:
         p.rect(40, 23, 80, 0.8, BLOOD if n == 0 else GLOW, opacity=0.8)
     return p
