@@ -578,9 +578,13 @@ def bg_last_moon():
     glow(p, 480, 300, 520, MOON, 0.18)
     p.rect(0, 760, 720, 520, p.linear([(0, "#141a26"), (1, "#020304")]))
     # The moon's road on the sea, and the rock Kako stands on.
-    p.path("M440 770 L520 770 L640 1280 L320 1280 Z", MOON, opacity=0.12)
-    for i in range(9):
-        p.rect(450 + (i * 31) % 60 - i * 8, 790 + i * 50, 40 + i * 10, 3, MOON, opacity=0.35)
+    # The moon's road: glints on the swell, wider and fainter towards the
+    # rock, scattered either side of the line under the moon.
+    for i in range(18):
+        y = 780 + i * 28
+        w = 20 + i * 6
+        x = 480 - w / 2 + (-1) ** i * (4 + i * 3 + (i * 7) % 5 * 4)
+        p.rect(x, y, w, 2 + i // 6, MOON, opacity=0.45 - i * 0.015, rx=1)
     p.path("M120 1280 L180 900 Q300 870 420 910 L480 1280 Z", "#0a0c12")
     p.path("M190 902 Q300 874 412 906", "none", stroke=mix(MOON, NIGHT, 0.6), stroke_width=3)
     vignette(p, 0.85)
@@ -966,19 +970,22 @@ def credit_card(name):
     whatever plays under the roll shows around the letters."""
     role, _, names = credit_label(name).partition(": ")
     p = Picture(560, 56, credit_label(name))
-    p.ellipse(280, 30, 270, 28, p.radial([(0, NIGHT, 0.55), (0.7, NIGHT, 0.35), (1, NIGHT, 0)]))
-    for d, colour, size, y in ((outline(role, 15, 280, 20, spacing=1, max_width=520), LAMP, 15, 20),
-                               (outline(names, 20, 280, 48, max_width=540), BONE, 20, 48)):
-        p.path(d, NIGHT, transform="translate(1.5 1.5)", opacity=0.8)
-        p.path(d, colour)
+    p.ellipse(280, 30, 270, 28, p.radial([(0, NIGHT, 0.25), (0.7, NIGHT, 0.12), (1, NIGHT, 0)]))
+    outlined(p, outline(role, 15, 280, 20, spacing=1, max_width=520), LAMP, 3)
+    outlined(p, outline(names, 20, 280, 48, max_width=540), BONE, 3.5)
     return p
+
+
+def outlined(p, d, colour, edge):
+    """Letters ringed in the dark, so they read over snow as over night."""
+    p.path(d, NIGHT, stroke=NIGHT, stroke_width=edge, stroke_linejoin="round", opacity=0.75)
+    p.path(d, colour)
 
 
 def credit_line(name, w, h, text, size, face, colour):
     p = Picture(w, h, text)
-    p.ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 2, p.radial([(0, NIGHT, 0.55), (0.7, NIGHT, 0.3), (1, NIGHT, 0)]))
-    d = outline(text, size, w / 2, h / 2 + size * 0.36, face=face, spacing=2, max_width=w - 30)
-    p.path(d, NIGHT, transform="translate(2 2)", opacity=0.8).path(d, colour)
+    p.ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 2, p.radial([(0, NIGHT, 0.25), (0.7, NIGHT, 0.12), (1, NIGHT, 0)]))
+    outlined(p, outline(text, size, w / 2, h / 2 + size * 0.36, face=face, spacing=2, max_width=w - 30), colour, 5)
     return p
 
 
