@@ -52,7 +52,7 @@ struct StageOnScreen {
                const std::string& play = "new-game\ntap OnButtonClose\ntap OnClickDoor\n") {
         engine::Log::SetEcho(false);
         std::string error;
-        window = engine::DesktopWindow::Open({540, 960, true, "bench"}, &error);
+        window = engine::DesktopWindow::Open({540, 960, true, "bench", std::nullopt}, &error);
         if (!window) {
             state.SkipWithError(error.c_str());
             return false;
@@ -117,7 +117,7 @@ void BM_DrawnStageChange(benchmark::State& state) {
     engine::Log::SetEcho(false);
     const int height = static_cast<int>(state.range(0));
     const bool cold = state.range(1) != 0;
-    engine::DesktopWindow::Options window_options{height * 9 / 16, height, true, "bench"};
+    engine::DesktopWindow::Options window_options{height * 9 / 16, height, true, "bench", std::nullopt};
     window_options.background_rasters = state.range(2) != 0;
     murkhold_app::ScriptRunnerOptions options;
     options.has_seed = true;

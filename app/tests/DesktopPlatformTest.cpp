@@ -112,7 +112,7 @@ TEST_F(DesktopPlatformTest, SharingCopiesToTheClipboardAndSaysWhetherItCould) {
         EXPECT_EQ(log.ErrorCount(), 1);
     }
     std::string error;
-    auto window = DesktopWindow::Open({540, 960, true, "test"}, &error);
+    auto window = DesktopWindow::Open({540, 960, true, "test", std::nullopt}, &error);
     ASSERT_TRUE(window) << error;
     Platform::Share("Murkhold", "Escape the building");
     EXPECT_EQ(copied, (std::vector<bool>{false, true}));

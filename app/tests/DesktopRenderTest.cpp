@@ -74,7 +74,7 @@ protected:
         Platform::ResetForTests();
         Log::SetEcho(false);
         std::string error;
-        window = DesktopWindow::Open({540, 960, true, "test"}, &error);
+        window = DesktopWindow::Open({540, 960, true, "test", std::nullopt}, &error);
         ASSERT_TRUE(window) << error;
         // One world unit is one pixel: 960 pixels show 960 units.
         camera = SceneObject::Create("Camera")->AddComponent<Camera>();
@@ -337,7 +337,7 @@ TEST_F(DesktopRenderTest, SvgDrawingsAreSharpAtEveryDensityAndBrokenOnesBecomePl
         SCOPED_TRACE(height);
         window.reset();
         std::string error;
-        window = DesktopWindow::Open({height * 9 / 16, height, true, "test"}, &error);
+        window = DesktopWindow::Open({height * 9 / 16, height, true, "test", std::nullopt}, &error);
         ASSERT_TRUE(window) << error;
         Log::Capture log;
         const RgbaImage img = Render();
@@ -623,7 +623,7 @@ TEST_F(DesktopRenderTest, TheScreenIsTheLargestPortraitPictureInTheWindow) {
                           Case{1080, 1920, 1080, 1920}}) {
         window.reset();
         std::string error;
-        window = DesktopWindow::Open({c.w, c.h, true, "test"}, &error);
+        window = DesktopWindow::Open({c.w, c.h, true, "test", std::nullopt}, &error);
         ASSERT_TRUE(window) << error;
         EXPECT_EQ(window->screenWidth(), c.screen_w) << c.w << "x" << c.h;
         EXPECT_EQ(window->screenHeight(), c.screen_h) << c.w << "x" << c.h;

@@ -210,7 +210,7 @@ void DesktopWindow::ShowMessage(const std::string& title, const std::string& tex
     // Without a display SDL would look for one and print why it found none.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
     std::string error;
-    auto box = Open({kMessageWidth, kMessageHeight, false, title}, &error);
+    auto box = Open({kMessageWidth, kMessageHeight, false, title, std::nullopt}, &error);
     if (!box) {
         Log::Info("No window for the message: " + error);
         return;

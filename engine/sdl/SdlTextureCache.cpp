@@ -140,7 +140,7 @@ SDL_Texture* SdlTextureCache::VectorTexture(const Sprite& sprite, float scale) {
     if (!background_ || size.x * size.y <= kQuickArea) return Rasterize(sprite, drawing, size);
     if (asked_.insert(key).second) {
         std::lock_guard lock(jobs_mutex_);
-        todo_.push_back({key, sprite.pixel_size, drawing.svg});
+        todo_.push_back({key, sprite.pixel_size, drawing.svg, nullptr, {}});
         jobs_changed_.notify_all();
     }
     return Stand_in(sprite, drawing, scale);

@@ -28,7 +28,7 @@ protected:
         murkhold_app::Script parsed;
         std::string error;
         EXPECT_TRUE(murkhold_app::ParseScript(script, "shot.mk", parsed, &error)) << error;
-        auto window = engine::DesktopWindow::Open({kWidth, kHeight, true, "test"}, &error);
+        auto window = engine::DesktopWindow::Open({kWidth, kHeight, true, "test", std::nullopt}, &error);
         EXPECT_TRUE(window) << error;
         if (!window) return {};
         engine::RgbaImage picture;

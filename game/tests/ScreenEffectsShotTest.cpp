@@ -24,7 +24,7 @@ class EffectShots : public MainSceneTest {
 protected:
     void SetUp() override {
         std::string error;
-        window = engine::DesktopWindow::Open({540, 960, true, "test"}, &error);
+        window = engine::DesktopWindow::Open({540, 960, true, "test", std::nullopt}, &error);
         ASSERT_TRUE(window) << error;
         MainSceneTest::SetUp();
         engine::Platform::SetScreenSize(540, 960);  // the boot put the headless defaults back
