@@ -44,6 +44,13 @@ const std::vector<CommandInfo>& CommandTable::All() {
          "play the commands of another script file here (a path from this script's folder): a stretch "
          "that several scripts share",
          "play roads/opening.mk", true},
+        {K::Shot, "shot", "shot FILE.png",
+         "write the frame on screen now (offscreen only: --offscreen --script)", "shot /tmp/door.png"},
+        {K::Film, "film", "film PREFIX SECONDS | film off",
+         "from now on write the frame on screen every SECONDS of game time, as PREFIX-000.png, "
+         "PREFIX-001.png, ..., through every later command, a tap's wait for a sequence included "
+         "(offscreen only)",
+         "film /tmp/saw 0.25"},
     };
     return commands;
 }

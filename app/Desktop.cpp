@@ -134,7 +134,7 @@ int RunWindowed(const DesktopOptions& options) {
         {
             LibraryNoiseToLog quiet(options.verbose, log_file);
             window = engine::DesktopWindow::Open(
-                {options.window_width, options.window_height, false, "Murkhold"}, &error);
+                {options.window_width, options.window_height, false, "Murkhold", std::nullopt}, &error);
         }
         if (!window) {
             std::fprintf(stderr, "murkhold: %s\n", error.c_str());
@@ -177,8 +177,8 @@ int RunScreenshot(const DesktopOptions& options) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    auto window =
-        engine::DesktopWindow::Open({options.window_width, options.window_height, true, "Murkhold"}, &error);
+    auto window = engine::DesktopWindow::Open(
+        {options.window_width, options.window_height, true, "Murkhold", std::nullopt}, &error);
     if (!window) {
         std::fprintf(stderr, "murkhold: %s\n", error.c_str());
         return 1;
@@ -193,6 +193,9 @@ int RunScreenshot(const DesktopOptions& options) {
         run.has_seed = options.has_seed;
         run.echo_log = options.verbose;
         run.after_frame = [&window] { window->Draw(); };
+        run.snapshot = [&window](const std::filesystem::path& file, std::string* error) {
+            return window->Capture().SavePng(file, error);
+        };
         ScriptRunner runner(run);
         status = runner.Run(script);
         // The end of the script is a way out like any other: the game in

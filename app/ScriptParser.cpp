@@ -494,6 +494,25 @@ bool ParseTravel(std::string_view rest, ScriptCommand& c, std::string& message) 
     return true;
 }
 
+// "film PREFIX SECONDS" or "film off". A picture every frame is the most
+// there can be; more than ten seconds apart is no film.
+bool ParseFilm(std::string_view rest, ScriptCommand& c, std::string& message) {
+    if (rest == "off") {
+        c.word = "off";
+        return true;
+    }
+    const size_t sep = rest.find_first_of(" \t");
+    const std::string_view seconds =
+        sep == std::string_view::npos ? std::string_view{} : Trim(rest.substr(sep));
+    if (sep == std::string_view::npos || seconds.find_first_of(" \t") != std::string_view::npos ||
+        !ParseFloat(seconds, c.seconds) || !(c.seconds > 0 && c.seconds <= 10)) {
+        message = "film takes a file prefix and the seconds between pictures (above 0, at most 10), or off";
+        return false;
+    }
+    c.word = std::string(rest.substr(0, sep));
+    return true;
+}
+
 // One word out of a few.
 bool ParseChoice(std::string_view rest, std::initializer_list<const char*> words, std::string& out) {
     for (const char* w : words)
@@ -576,6 +595,12 @@ bool ParseArguments(const CommandInfo& info, std::string_view rest, ScriptComman
             if (!needs_one("a script file")) return false;
             c.word = std::string(rest);
             return true;
+        case K::Shot:
+            if (!needs_one("a picture file")) return false;
+            c.word = std::string(rest);
+            return true;
+        case K::Film:
+            return ParseFilm(rest, c, message);
     }
     return false;
 }

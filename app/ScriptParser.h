@@ -59,6 +59,8 @@ struct ScriptCommand {
         Expect,
         Dump,
         Play,
+        Shot,
+        Film,
     };
     Kind kind = Kind::Dump;
     std::string file;
@@ -72,9 +74,10 @@ struct ScriptCommand {
     std::string on;
     int item = 0;       // Pick, Use: the item id
     int number = 0;     // Select (slot 1..4), Travel (stage id; 0 for a class), Frames (count)
-    float seconds = 0;  // Wait; WaitUntil: the most it waits
+    float seconds = 0;  // Wait; WaitUntil: the most it waits; Film: the time between pictures
     // Answer: yes / no / ok; Arrow: left / right / up / down; Travel: the class
-    // name; Play: the script file as written.
+    // name; Play: the script file as written; Shot, Film: the picture file or
+    // prefix ("off" stops a film).
     std::string word;
 
     // Expect, WaitUntil, Set: the path, split into its root ("status", "stage", "played"),

@@ -211,6 +211,43 @@ void ScriptRunner::Frame() {
     runtime_->Step();
     ++frames_;
     if (options_.after_frame) options_.after_frame();
+    if (film_) FilmFrame();
+}
+
+// One frame of a running film: a picture when its time has come. Game time
+// counts, so a film shows a sequence at the moments it has in play, however
+// long drawing takes.
+void ScriptRunner::FilmFrame() {
+    film_->due -= runtime_->frameTime();
+    if (film_->due > 1e-4f) return;
+    film_->due += film_->every;
+    char number[16];
+    std::snprintf(number, sizeof number, "-%03d.png", film_->next++);
+    const std::filesystem::path file = film_->prefix + number;
+    std::string error;
+    if (!options_.snapshot(file, &error)) {
+        film_error_ = "the film stopped: cannot write " + file.string() + ": " + error;
+        film_.reset();
+    }
+}
+
+bool ScriptRunner::DoShot(const ScriptCommand& c) {
+    if (!options_.snapshot) return Fail(c, "shot draws the screen: run the script with --offscreen");
+    std::string error;
+    if (!options_.snapshot(c.word, &error)) return Fail(c, "cannot write " + c.word + ": " + error);
+    return true;
+}
+
+bool ScriptRunner::DoFilm(const ScriptCommand& c) {
+    if (!options_.snapshot) return Fail(c, "film draws the screen: run the script with --offscreen");
+    if (c.word == "off") {
+        film_.reset();
+        return true;
+    }
+    // The first picture is the frame on screen now, the next one SECONDS on.
+    film_ = Film{c.word, c.seconds, 0, 0};
+    FilmFrame();
+    return true;  // a picture that cannot be written fails the command in Execute
 }
 
 bool ScriptRunner::Fail(const ScriptCommand& command, const std::string& message) {
@@ -318,7 +355,11 @@ bool ScriptRunner::TapSingle(const ScriptCommand& command, const std::string& wh
 bool ScriptRunner::Execute(const ScriptCommand& c) {
     error_.clear();
     if (!runtime_ && !Start()) return false;
-    const bool ok = ExecuteCommand(c) && WritesKept(c);
+    bool ok = ExecuteCommand(c) && WritesKept(c);
+    if (!film_error_.empty()) {
+        ok = ok && Fail(c, film_error_);
+        film_error_.clear();
+    }
     summary_.Observe();
     return ok;
 }
@@ -412,6 +453,10 @@ bool ScriptRunner::ExecuteCommand(const ScriptCommand& c) {
             std::fprintf(options_.out, "%s\n", DumpJson().c_str());
             std::fflush(options_.out);
             return true;
+        case K::Shot:
+            return DoShot(c);
+        case K::Film:
+            return DoFilm(c);
         case K::Play:
             // Loading a script file puts the played file's commands in its place.
             return Fail(c, "play is for script files: the played file's commands are read with the script");

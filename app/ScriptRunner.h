@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ struct ScriptRunnerOptions {
     bool echo_log = false;
     // Called after every frame the runner runs (a front end draws it).
     std::function<void()> after_frame;
+    // Writes the frame on screen to a PNG file, for `shot` and `film`; set
+    // by a front end that draws (offscreen). Without it those commands fail.
+    std::function<bool(const std::filesystem::path& file, std::string* error)> snapshot;
 };
 
 class ScriptRunner {
@@ -126,6 +130,9 @@ private:
     bool WritesKept(const ScriptCommand& command);
     int LeaveOnSignal(const ScriptCommand& next);
     void Frame();
+    void FilmFrame();
+    bool DoShot(const ScriptCommand& c);
+    bool DoFilm(const ScriptCommand& c);
     // Runs frames until settled; `quiet` also waits for tweens and routines.
     bool Settle(const ScriptCommand& command, bool quiet);
     // The frames after a tap or key, then Settle with the quiet wait.
@@ -175,6 +182,17 @@ private:
     // run of consecutive `expect played` lines shares one window.
     size_t played_mark_ = 0;
     bool last_was_played_ = false;
+    // The film running (`film PREFIX SECONDS`): the next picture's number and
+    // the game time until it is due. A failed write ends the film and fails
+    // the command that was running.
+    struct Film {
+        std::string prefix;
+        float every = 0;
+        float due = 0;
+        int next = 0;
+    };
+    std::optional<Film> film_;
+    std::string film_error_;
     // The stage table as tools read it; the templates do not change
     // between launches, so it outlives Restart.
     std::unique_ptr<StageIndex> stages_;

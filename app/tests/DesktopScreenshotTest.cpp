@@ -151,6 +151,40 @@ TEST_F(DesktopScreenshotTest, TheContactSheetListsEverySprite) {
     EXPECT_NE(Murkhold({"sprites", "--sheet", png.string(), "--filter", "no/such/"}), 0);
 }
 
+// A film takes pictures in game time through every command, the title's own
+// fades included, so a sequence can be looked at while it moves; `shot`
+// takes one now. Both need a screen: the headless runner refuses them.
+TEST_F(DesktopScreenshotTest, FilmAndShotWriteTheFramesOfASequence) {
+    const auto film = (dir / "title").string();
+    Shot("film",
+         "film " + film + " 0.5\nnew-game\nfilm off\nwait 2\nshot " + (dir / "now.png").string() + "\n");
+    auto picture = [&](size_t i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "title-%03zu.png", i);
+        return dir / name;
+    };
+    std::vector<RgbaImage> frames;
+    std::string error;
+    for (size_t i = 0; std::filesystem::exists(picture(i)); ++i)
+        frames.push_back(*RgbaImage::LoadPng(picture(i), &error));
+    ASSERT_GE(frames.size(), 4u) << "new-game runs the caution and the title for seconds of game time";
+    EXPECT_GT(Differing(frames.front(), frames.back()), 540 * 960 / 10) << "the pictures follow the sequence";
+    auto now = RgbaImage::LoadPng(dir / "now.png", &error);
+    ASSERT_TRUE(now) << error;
+    EXPECT_GT(Busy(*now), 0.05);
+
+    const auto headless = dir / "headless.mk";
+    std::ofstream(headless) << "shot " << (dir / "x.png").string() << "\n";
+    EXPECT_NE(Murkhold({"run", headless.string()}), 0);
+    EXPECT_NE(Log().find("run the script with --offscreen"), std::string::npos) << Log();
+    const auto unwritable = dir / "unwritable.mk";
+    std::ofstream(unwritable) << "film " << (dir / "no/such/dir/f").string() << " 0.5\nwait 1\n";
+    EXPECT_EQ(
+        Murkhold({"--offscreen", "--script", unwritable.string(), "--screenshot", (dir / "u.png").string()}),
+        1);
+    EXPECT_NE(Log().find("cannot write"), std::string::npos) << Log();
+}
+
 TEST_F(DesktopScreenshotTest, FailuresAndMisusedOptionsAreReported) {
     const auto script = dir / "failing.mk";
     std::ofstream(script) << "new-game\nexpect stage == 999\n";
