@@ -615,7 +615,7 @@ def gate():
     for x in range(14, 440, 36):
         p.rect(x, 0, 10, 310, p.linear([(0, STEEL), (1, mix(STEEL, NIGHT, 0.5))], 0, 0, 1, 0))
         p.poly([(x - 3, 310), (x + 5, 320), (x + 13, 310)], mix(STEEL, NIGHT, 0.3))
-    for y in (10, 150, 280):
+    for y in (10, 106, 280):
         p.rect(0, y, 440, 16, mix(STEEL, NIGHT, 0.35)).rect(0, y, 440, 4, STEEL_LIT)
     p.rect(190, 236, 60, 50, mix(STEEL, NIGHT, 0.5), rx=4).rect(190, 236, 60, 4, STEEL_LIT, rx=2)
     p.path("M30 0 q4 120 -2 300", "none", stroke=RUST, stroke_width=4, opacity=0.5)
@@ -692,18 +692,26 @@ def kako_watching():
 
 
 def kako_feeding():
-    """Crouched over what is left of Someone, her face and hands red."""
+    """Crouched over what is left of Someone, facing us: hunched shoulders,
+    knees out, both hands down in the meat, her mouth red."""
     p = Picture(140, 120, "Kako, feeding")
     own = mix(girls.colour(0), STONE, 0.55)
     skin = mix(SKIN, STONE, 0.45)
-    p.ellipse(70, 112, 64, 8, BLOOD, opacity=0.8)
-    p.path("M24 112 Q20 60 60 48 Q100 42 112 70 L116 112 Z", own)
-    p.path("M100 112 L96 86 L118 86 L124 112 Z", skin)
-    girls.head(p, 0, 36, 60, 18, awake=False)
-    p.path("M26 72 q10 6 20 0 q-2 8 -10 9 q-8 -1 -10 -9 Z", FRESH)
-    for x in (30, 54):
-        p.path(f"M{x} 96 q4 -10 12 -8 l4 16 Z", skin).ellipse(x + 8, 102, 9, 5, BLOOD)
-    return p.path("M12 104 q12 -8 24 0", "none", stroke=BONE, stroke_width=5, stroke_linecap="round")
+    p.ellipse(70, 112, 64, 8, BLOOD, opacity=0.85)
+    for s in (-1, 1):
+        p.ellipse(70 + s * 36, 96, 16, 14, skin).rect(70 + s * 36 - 10, 104, 20, 8, NIGHT, rx=3)
+    p.path("M38 62 Q70 50 102 62 L96 100 Q70 108 44 100 Z", own)
+    p.path("M38 62 Q52 56 62 56 L56 98 L44 100 Z", mix(own, "#ffffff", 0.12))
+    for s in (-1, 1):
+        p.path(f"M{70 + s * 28} 64 Q{70 + s * 30} 90 {70 + s * 14} 104", "none", stroke=skin, stroke_width=8,
+               stroke_linecap="round")
+    p.ellipse(70, 106, 22, 8, mix(BLOOD, BONE, 0.25)).ellipse(70, 105, 12, 4, GORE)
+    for s in (-1, 1):
+        p.ellipse(70 + s * 13, 104, 7, 5, BLOOD)
+    p.path("M46 108 q10 -6 18 -2", "none", stroke=BONE, stroke_width=4, stroke_linecap="round")
+    girls.head(p, 0, 70, 36, 19, awake=False)
+    p.path("M60 46 q10 7 20 0 q-2 8 -10 9 q-8 -1 -10 -9 Z", FRESH)
+    return p.path("M66 54 q1 6 -1 10 M76 54 q1 5 0 8", "none", stroke=FRESH, stroke_width=2)
 
 
 def rope_ladder_hanging(h):
