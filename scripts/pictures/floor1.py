@@ -167,7 +167,7 @@ def phone():
         p.circle(50 + 9 * math.cos(a), 50 + 9 * math.sin(a), 1.8, "#24211f")
     # The receiver on its cradle.
     p.path("M8 22 Q10 8 26 10 H74 Q90 8 92 22 L80 26 Q76 18 70 20 H30 Q24 18 20 26 Z", "#1c1a18")
-    p.path("M26 10 H74 L72 14 H28 Z", "#4d4844")
+    p.path("M26 10 H74 L72 14 H28 Z", mix("#4d4844", LAMP, 0.35))
     p.path("M86 40 q14 8 6 26", "none", stroke="#1c1a18", stroke_width=3)
     return p
 
