@@ -445,6 +445,10 @@ def freezer_closed():
     p.rect(244, 180, 30, 120, mix(STEEL, NIGHT, 0.3), rx=8).rect(250, 200, 18, 80, STEEL_LIT, rx=6)
     p.path("M236 226 L290 252 M236 252 L290 226", "none", stroke=BONE, stroke_width=7)
     p.rect(244, 232, 40, 14, mix(BONE, BLOOD, 0.25), rx=2)
+    # Frost breathes out of the seams: something cold holds it from inside.
+    p.rect(1, 1, 298, 478, "none", stroke="#e9f1f5", stroke_width=3, opacity=0.45, rx=6)
+    for x, h in ((30, 18), (70, 10), (130, 22), (190, 12), (250, 16)):
+        p.path(f"M{x - 5} 6 l5 {h} l5 -{h} Z", "#eef5f8", opacity=0.7)
     p.rect(4, 440, 292, 40, "#e9f1f5", opacity=0.35)
     p.path("M4 440 q30 -14 60 0 q40 -18 80 0 q50 -12 90 0 q30 -10 60 0", "#e9f1f5", opacity=0.4)
     return p
