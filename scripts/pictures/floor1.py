@@ -106,7 +106,7 @@ def bg_elevator_hall():
     p.rect(610, 436, 8, 320, mix(WOOD, NIGHT, 0.45))
     p.rect(540, 770, 156, 16, mix(STONE, NIGHT, 0.3), rx=3)
     stain(p, 620, 900, 70, 14)
-    return lamp(p, 110, 170, reach=560)
+    return lamp(p, 110, 236, reach=560)
 
 
 def bg_reception():
