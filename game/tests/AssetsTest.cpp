@@ -71,6 +71,20 @@ TEST_F(Assets, EverySpriteDescriptionLoads) {
     EXPECT_EQ(log.ErrorCount(), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
 }
 
+// Every sprite the game describes has a picture, or says it is a flat colour
+// on purpose (a fade, a flash): a drawing forgotten for a new object or a new
+// state fails here instead of showing its labelled box to a player.
+TEST_F(Assets, EverySpriteHasAPictureOrIsFlat) {
+    std::vector<std::string> undrawn;
+    for (const std::string& path : Quenmark::Murkhold::AssetCheck::FilesUnder("", ".sprite.yaml")) {
+        engine::SpriteRef sprite = engine::Resources::LoadSprite(path);
+        ASSERT_NE(sprite, nullptr) << path;
+        if (sprite->file.empty() && !sprite->flat) undrawn.push_back(path);
+    }
+    EXPECT_TRUE(undrawn.empty()) << undrawn.size()
+                                 << " sprites have no picture, the first: " << undrawn.front();
+}
+
 // Every SVG drawing gives its size, and where a description states one the
 // drawing has it too: a drawing of another shape would be squeezed, or move
 // the layout that was made for the described size. (That each one draws is
