@@ -14,6 +14,9 @@ int RunCheckAssetsCommand(const std::vector<std::string>& args);
 // `murkhold sprites --sheet OUT.png [--filter PREFIX]`: a contact sheet
 // (built with the desktop back ends only).
 int RunSpritesCommand(const std::vector<std::string>& args);
+// `murkhold sounds --render DIR | --sheet OUT.png [--filter PREFIX]`: every
+// clip as a WAV file, or a sheet of waveforms and spectrograms (desktop only).
+int RunSoundsCommand(const std::vector<std::string>& args);
 // Everything else: the desktop game, the text mode, the headless runner.
 int RunGame(const std::vector<std::string>& args);
 

@@ -2,7 +2,8 @@
 // window; `murkhold run SCRIPT` plays a script headless; `murkhold save ...`
 // looks into saved games; `murkhold map` prints the stage graph;
 // `murkhold check-assets` checks the game's files; `murkhold sprites --sheet
-// OUT.png` draws a contact sheet of the sprites.
+// OUT.png` draws a contact sheet of the sprites; `murkhold sounds --render
+// DIR` writes every sound, `--sheet OUT.png` draws them.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
 #ifdef MURKHOLD_HAVE_DESKTOP
     if (!args.empty() && args[0] == "sprites") {
         return murkhold_app::RunSpritesCommand({args.begin() + 1, args.end()});
+    }
+    if (!args.empty() && args[0] == "sounds") {
+        return murkhold_app::RunSoundsCommand({args.begin() + 1, args.end()});
     }
 #endif
     return murkhold_app::RunGame(args);

@@ -46,6 +46,41 @@ void AudioMixer::Start(AudioVoiceId id, ClipSamplesRef clip, float volume, float
     voices_.push_back(std::move(v));
 }
 
+void AudioMixer::Start(AudioVoiceId id, std::shared_ptr<const RenderedClip> clip, float volume, float pitch,
+                       bool loop, double max_wait) {
+    Stop(id);
+    if (!clip) return;
+    if (clip->ready()) {
+        Start(id, clip->samples(), volume, pitch, loop);
+        return;
+    }
+    Voice v;
+    v.id = id;
+    v.pending = std::move(clip);
+    v.max_wait = max_wait;
+    v.volume = v.applied_volume = ClampVolume(volume);
+    v.pitch = ClampPitch(pitch);
+    v.loop = loop;
+    voices_.push_back(std::move(v));
+}
+
+bool AudioMixer::TakeRendered(Voice& v, int frames) {
+    if (v.clip) return true;
+    if (v.pending && v.pending->ready()) {
+        ClipSamplesRef c = v.pending->samples();
+        v.pending.reset();
+        if (!c || c->frames() == 0 || c->sounding_frames == 0 || c->rate <= 0) {
+            v.ended = true;
+            return false;
+        }
+        v.clip = std::move(c);
+        return true;
+    }
+    v.waited += static_cast<double>(frames) / device_rate_;
+    if (v.max_wait >= 0 && v.waited > v.max_wait) v.ended = true;
+    return false;
+}
+
 void AudioMixer::Stop(AudioVoiceId id) {
     std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
 }
@@ -143,7 +178,7 @@ void AudioMixer::Mix(float* out, int frames) {
     std::memset(out, 0, sizeof(float) * 2 * static_cast<size_t>(std::max(frames, 0)));
     if (frames <= 0 || listener_paused_) return;
     for (Voice& v : voices_)
-        if (!v.paused && !v.ended) MixVoice(v, out, frames);
+        if (!v.paused && !v.ended && TakeRendered(v, frames)) MixVoice(v, out, frames);
     applied_listener_ = listener_volume_;
     std::erase_if(voices_, [](const Voice& v) { return v.ended; });
     // Many loud voices at once are limited, not wrapped around.

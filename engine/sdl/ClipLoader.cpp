@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "engine/ClipSynth.h"
 #include "engine/Log.h"
@@ -27,6 +28,19 @@ struct Cached {
     ClipSamplesRef kept;
     std::weak_ptr<const ClipSamples> playing;
 };
+
+std::mutex& CacheMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// A clip registered again under its name with another file, length or kind
+// sounds as it is now.
+std::string CacheKey(const AudioClip& clip) {
+    return clip.name + '\n' + clip.file.string() + '\n' + std::to_string(clip.length) + '\n' +
+           std::to_string(static_cast<int>(clip.kind)) + '\n' +
+           std::to_string(reinterpret_cast<uintptr_t>(clip.recipe.get()));
+}
 
 std::map<std::string, Cached>& Cache() {
     static std::map<std::string, Cached> cache;
@@ -148,16 +162,20 @@ ClipSamplesRef ClipLoader::DecodeFile(const std::filesystem::path& file, std::st
     return nullptr;
 }
 
-ClipSamplesRef ClipLoader::Load(const AudioClip& clip) {
+ClipSamplesRef ClipLoader::Peek(const AudioClip& clip) {
+    std::lock_guard<std::mutex> lock(CacheMutex());
     auto& cache = Cache();
-    // A clip registered again under its name with another file, length or
-    // kind sounds as it is now.
-    const std::string key = clip.name + '\n' + clip.file.string() + '\n' + std::to_string(clip.length) +
-                            '\n' + std::to_string(static_cast<int>(clip.kind));
-    if (auto it = cache.find(key); it != cache.end()) {
+    if (auto it = cache.find(CacheKey(clip)); it != cache.end()) {
         if (it->second.kept) return it->second.kept;
-        if (ClipSamplesRef still = it->second.playing.lock()) return still;
+        return it->second.playing.lock();
     }
+    return nullptr;
+}
+
+ClipSamplesRef ClipLoader::Load(const AudioClip& clip) {
+    if (ClipSamplesRef kept = Peek(clip)) return kept;
+    // Decoded or rendered outside the lock: a helper thread rendering a long
+    // piece does not hold up a peek from the game.
     ClipSamplesRef samples;
     if (!clip.file.empty()) {
         std::string why;
@@ -167,13 +185,15 @@ ClipSamplesRef ClipLoader::Load(const AudioClip& clip) {
                        "; playing its synthesized sound");
     }
     if (!samples) samples = std::make_shared<ClipSamples>(ClipSynth::Synthesize(clip));
-    Cached& entry = cache[key];
+    std::lock_guard<std::mutex> lock(CacheMutex());
+    Cached& entry = Cache()[CacheKey(clip)];
     entry.playing = samples;
     entry.kept = samples->data.size() <= kKeptSamples ? samples : nullptr;
     return samples;
 }
 
 void ClipLoader::ClearCache() {
+    std::lock_guard<std::mutex> lock(CacheMutex());
     Cache().clear();
 }
 

@@ -25,7 +25,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error) {
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error, bool background_renders) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
@@ -52,12 +52,21 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error) {
     }
     backend->device_ = device;
     backend->mixer_->SetDeviceRate(have.freq);
+    ClipRenderQueue::Options renders;
+    renders.background = background_renders;
+    backend->renders_ = std::make_unique<ClipRenderQueue>(&ClipLoader::Load, &ClipLoader::Peek, renders);
+    std::vector<AudioClipRef> ahead;
+    for (const std::string& name : AudioClip::Names())
+        if (AudioClipRef clip = AudioClip::Find(name); clip && clip->kind != AudioClipKind::Music)
+            ahead.push_back(std::move(clip));
+    backend->renders_->Prefetch(ahead);
     SDL_PauseAudioDevice(device, 0);
     return backend;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
+    renders_.reset();  // the helper finishes its clip and stops
     if (started_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -72,11 +81,12 @@ int SdlAudioBackend::deviceRate() const {
 
 void SdlAudioBackend::StartVoice(const AudioVoiceStart& voice) {
     if (!voice.clip) return;
-    // Decoding or synthesizing happens before the lock: the audio thread
-    // keeps mixing meanwhile.
-    ClipSamplesRef samples = ClipLoader::Load(*voice.clip);
+    // Without background renders this may render the clip now, before the
+    // lock: the audio thread keeps mixing meanwhile.
+    std::shared_ptr<const RenderedClip> clip = renders_->Request(voice.clip);
+    const double max_wait = voice.clip->kind == AudioClipKind::Effect ? kEffectMaxWait : -1.0;
     DeviceLock lock(device_);
-    mixer_->Start(voice.id, std::move(samples), voice.volume, voice.pitch, voice.loop);
+    mixer_->Start(voice.id, std::move(clip), voice.volume, voice.pitch, voice.loop, max_wait);
 }
 
 void SdlAudioBackend::StopVoice(AudioVoiceId id, bool) {
@@ -107,6 +117,10 @@ void SdlAudioBackend::SetVoiceLoop(AudioVoiceId id, bool loop) {
 void SdlAudioBackend::SetListenerVolume(float volume) {
     DeviceLock lock(device_);
     mixer_->SetListenerVolume(volume);
+}
+
+void SdlAudioBackend::EndOfFrame() {
+    renders_->RenderSlice();
 }
 
 void SdlAudioBackend::SetListenerPaused(bool paused) {

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SoundRecipe.h"
 
 namespace engine {
 
@@ -97,6 +98,13 @@ bool AudioClip::LoadManifestText(const std::string& text, const std::string& fil
         found.push_back(file + ": expected a map with a list 'clips'");
     } else {
         std::map<std::string, bool, std::less<>> seen;
+        // `like` finds the recipe of a clip listed earlier in this manifest.
+        std::map<std::string, std::shared_ptr<const SoundRecipe>, std::less<>> recipes;
+        const SoundRecipe::Lookup like =
+            [&recipes](const std::string& name) -> std::shared_ptr<const SoundRecipe> {
+            auto it = recipes.find(name);
+            return it == recipes.end() ? nullptr : it->second;
+        };
         for (const Value& entry : list->list) {
             if (!entry.IsMap()) {
                 error(entry, "a clip is a map with name and length");
@@ -105,6 +113,7 @@ bool AudioClip::LoadManifestText(const std::string& text, const std::string& fil
             AudioClip clip;
             bool ok = true, has_length = false;
             std::string file_key;
+            const Value* recipe = nullptr;
             for (const auto& [key, value] : entry.map) {
                 if (key == "name") {
                     if (!value.IsScalar() || value.scalar.empty()) {
@@ -124,6 +133,8 @@ bool AudioClip::LoadManifestText(const std::string& text, const std::string& fil
                         error(value, "expected effect, music or loop, found '" + value.scalar + "'");
                         ok = false;
                     }
+                } else if (key == "recipe") {
+                    recipe = &value;
                 } else if (key == "file") {
                     if (!value.IsScalar() || value.scalar.empty()) {
                         error(value, "expected a path under the asset folder");
@@ -150,6 +161,9 @@ bool AudioClip::LoadManifestText(const std::string& text, const std::string& fil
             }
             seen[clip.name] = true;
             if (!ok) continue;
+            // A recipe that does not read is refused with the clip's name;
+            // the clip still sounds, from its placeholder.
+            if (recipe) clip.recipe = SoundRecipe::Read(*recipe, clip.name, like, found);
             if (!file_key.empty()) {
                 clip.file = Resources::Find(file_key);
                 if (clip.file.empty()) {
@@ -163,6 +177,7 @@ bool AudioClip::LoadManifestText(const std::string& text, const std::string& fil
                     if (!clip.file.empty()) break;
                 }
             }
+            if (clip.recipe) recipes[clip.name] = clip.recipe;
             Register(std::move(clip));
         }
     }

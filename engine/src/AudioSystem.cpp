@@ -73,6 +73,7 @@ void AudioSystem::EndOfFrame() {
         AudioSource* s = ref.get();
         return !s || !s->Advance(dt, frame);
     });
+    backend_->EndOfFrame();
 }
 
 }  // namespace engine

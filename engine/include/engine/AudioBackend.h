@@ -39,6 +39,9 @@ public:
     virtual void SetListenerVolume(float volume) = 0;
     // Silences every voice and holds its place.
     virtual void SetListenerPaused(bool paused) = 0;
+    // Called at the end of every frame, after the voices' changes: a backend
+    // without threads does its background work here, a slice at a time.
+    virtual void EndOfFrame() {}
 };
 
 }  // namespace engine

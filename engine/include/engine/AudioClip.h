@@ -1,16 +1,18 @@
 #pragma once
 // A sound by name. The game names clips, never files: the clip manifest
 // (murkhold/sound/clips.yaml) lists each clip with its length and what kind of
-// sound it is, and optionally the sound file it plays. A clip without a file
-// is synthesized by the front end from its kind and length, so the game plays
-// (and its tests time) the same with or without real sounds.
+// sound it is, the recipe its sound is made from (SoundRecipe.h), and
+// optionally the sound file it plays. A clip without a file is rendered by
+// the front end from its recipe, so the game plays (and its tests time) the
+// same with or without real sounds.
 //
 //   clips:
-//     - {name: se_door_open, length: 0.8}                 # kind defaults to effect
-//     - {name: bgm_chapel, length: 92.5, kind: music}
+//     - {name: se_door_open, length: 0.8, recipe: {layers: [...]}}  # kind defaults to effect
+//     - {name: bgm_chapel, length: 92.5, kind: music, recipe: {score: {...}}}
 //     - {name: loop_buzzsaw, length: 2.0, kind: loop, file: murkhold/sound/loop_buzzsaw.ogg}
 //
-// Without `file`, murkhold/sound/NAME.ogg or NAME.wav is used when it exists.
+// Without `file`, murkhold/sound/NAME.ogg or NAME.wav is used when it exists:
+// a real sound file dropped in by name wins over the recipe.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,13 +27,15 @@ namespace engine {
 enum class AudioClipKind { Effect, Music, Loop };
 
 struct AudioClip;
+class SoundRecipe;
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
 struct AudioClip {
     std::string name;
     float length = 0;  // seconds at pitch 1
     AudioClipKind kind = AudioClipKind::Effect;
-    std::filesystem::path file;  // sound file, empty when synthesized
+    std::filesystem::path file;                           // sound file, empty when synthesized
+    std::shared_ptr<const SoundRecipe> recipe = nullptr;  // null: a placeholder made from the name
 
     // The clip of that name, or null. The default manifest is read on the
     // first lookup.

@@ -1,8 +1,9 @@
 #pragma once
 // The samples of a clip for the desktop mixer: its sound file when it has one
 // (WAV always; Ogg Vorbis when the build found libvorbisfile), otherwise the
-// synthesized placeholder. A file that cannot be read is logged once and
-// replaced by the placeholder, so a broken file never silences a sound id.
+// clip's recipe rendered (ClipSynth). A sound file wins over the recipe; one
+// that cannot be read is logged once and replaced by the rendered sound, so a
+// broken file never silences a sound id.
 // Results are kept by clip: small ones for the life of the process, long
 // sound files while a voice plays them.
 #include <filesystem>
@@ -15,7 +16,11 @@ namespace engine {
 
 class ClipLoader {
 public:
+    // Safe to call from a helper thread (ClipRenderQueue) and the game's at
+    // once; a clip asked for twice at once may be rendered twice.
     static ClipSamplesRef Load(const AudioClip& clip);
+    // What Load would return when it is kept already, else null: never renders.
+    static ClipSamplesRef Peek(const AudioClip& clip);
     // Decodes a sound file; null (and the reason in `error`) when it cannot.
     static ClipSamplesRef DecodeFile(const std::filesystem::path& file, std::string* error = nullptr);
     // Whether Ogg Vorbis files can be decoded in this build.

@@ -4,31 +4,14 @@
 #include <array>
 #include <cmath>
 
+#include "engine/SoundRecipe.h"
+#include "engine/SynthRandom.h"
+
 namespace engine {
 
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-
-// splitmix64: a small, well-mixed generator seeded by the clip name's hash.
-class NameRandom {
-public:
-    explicit NameRandom(uint64_t seed) : state_(seed) {}
-    uint64_t Next() {
-        uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
-    // Uniform in [0, 1).
-    double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
-    double Range(double lo, double hi) { return lo + (hi - lo) * Unit(); }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
-    float Noise() { return static_cast<float>(Unit() * 2.0 - 1.0); }
-
-private:
-    uint64_t state_;
-};
 
 size_t Frames(double seconds) {
     return std::max<size_t>(1, static_cast<size_t>(std::lround(seconds * ClipSynth::kRate)));
@@ -54,7 +37,7 @@ void Declick(std::vector<float>& data, size_t ramp) {
 }
 
 // Effects: one of four cue shapes, pitched and timed by the name.
-std::vector<float> Effect(NameRandom& rnd, double seconds) {
+std::vector<float> Effect(SynthRandom& rnd, double seconds) {
     const size_t n = Frames(seconds);
     std::vector<float> out(n);
     const int shape = rnd.Below(4);
@@ -102,7 +85,7 @@ std::vector<float> Effect(NameRandom& rnd, double seconds) {
 }
 
 // Music: a minor-pentatonic melody over a root-and-fifth drone, one phrase.
-std::vector<float> MusicPhrase(NameRandom& rnd) {
+std::vector<float> MusicPhrase(SynthRandom& rnd) {
     static constexpr std::array<int, 5> kScale = {0, 3, 5, 7, 10};
     const double root = 55.0 * std::pow(2.0, rnd.Range(0.0, 1.0));
     const double beat = 60.0 / rnd.Range(66.0, 104.0);
@@ -142,7 +125,7 @@ std::vector<float> MusicPhrase(NameRandom& rnd) {
 }
 
 // Loops: dark noise and a hum, both wrapping seamlessly at the end.
-std::vector<float> LoopTexture(NameRandom& rnd, double seconds) {
+std::vector<float> LoopTexture(SynthRandom& rnd, double seconds) {
     const size_t n = Frames(seconds);
     const size_t fade = std::min<size_t>(n / 4, ClipSynth::kRate / 10);
     const double cutoff = rnd.Range(0.01, 0.2);
@@ -183,13 +166,20 @@ uint64_t ClipSynth::NameHash(std::string_view name) {
 }
 
 ClipSamples ClipSynth::Synthesize(const AudioClip& clip) {
-    NameRandom rnd(NameHash(clip.name));
+    const double length = std::isfinite(clip.length) && clip.length > 0 ? clip.length : 0.0;
+    if (clip.recipe) {
+        const double cap = clip.kind == AudioClipKind::Effect ? kMaxEffectSeconds
+                           : clip.kind == AudioClipKind::Loop ? kMaxLoopSeconds
+                                                              : kMaxMusicSeconds;
+        return clip.recipe->Render(
+            clip.name, std::clamp(length > 0 ? length : 1.0, 0.05, static_cast<double>(cap)), clip.kind);
+    }
+    SynthRandom rnd(NameHash(clip.name));
     ClipSamples out;
     out.rate = kRate;
     out.channels = 1;
     // A clip without a length still sounds: a fraction of a second for a
     // cue, one phrase for music, a second of texture for a loop.
-    const double length = std::isfinite(clip.length) && clip.length > 0 ? clip.length : 0.0;
     switch (clip.kind) {
         case AudioClipKind::Effect: {
             const double seconds =
@@ -205,7 +195,7 @@ ClipSamples ClipSynth::Synthesize(const AudioClip& clip) {
         }
         case AudioClipKind::Loop: {
             const double seconds =
-                std::clamp(length > 0 ? length : 1.0, 0.25, static_cast<double>(kMaxLoopSeconds));
+                std::clamp(length > 0 ? length : 1.0, 0.25, static_cast<double>(kMaxPlaceholderLoopSeconds));
             out.data = LoopTexture(rnd, seconds);
             out.sounding_frames = out.frames();
             break;
