@@ -1,6 +1,7 @@
 // The desktop's sound: the software mixer (volume, pitch, loops, one-shots
-// over one another, pause, the listener), the synthesized placeholder sounds
-// and the loading of sound files.
+// over one another, pause, the listener, voices waiting for their render),
+// the synthesized placeholder sounds, the loading of sound files (which win
+// over recipes) and the writing of WAV files.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,9 @@
 #include "engine/ClipLoader.h"
 #include "engine/ClipSynth.h"
 #include "engine/Log.h"
+#include "engine/RenderedClip.h"
+#include "engine/Resources.h"
+#include "engine/WavFile.h"
 
 using namespace engine;
 
@@ -354,3 +358,78 @@ TEST(ClipLoader, OggVorbisFilesPlayWithBothChannels) {
     EXPECT_NEAR(Rms(right), 0.1 / std::sqrt(2.0), 0.02);
 }
 #endif
+
+TEST(AudioMixer, AVoiceWhoseClipIsStillRenderingWaitsThenPlaysFromItsStart) {
+    AudioMixer m(kRate);
+    auto effect = std::make_shared<RenderedClip>();
+    auto loop = std::make_shared<RenderedClip>();
+    auto late = std::make_shared<RenderedClip>();
+    m.Start(1, effect, 1, 1, false, 0.05);
+    m.Start(2, loop, 1, 1, true, -1);
+    m.Start(3, late, 1, 1, false, 0.05);
+    EXPECT_EQ(Sounding(MixLeft(m, 960)), 0) << "silent while waiting (20 ms)";
+    effect->Fulfil(Constant(4800, 0.25f));
+    auto out = MixLeft(m, 960);
+    EXPECT_FLOAT_EQ(out[0], 0.25f);
+    EXPECT_DOUBLE_EQ(m.PositionOf(1), 960) << "it starts from its first frame";
+    MixLeft(m, 2400);  // 70 ms waited in all
+    EXPECT_FALSE(m.HasVoice(3)) << "an effect later than its wait is skipped";
+    EXPECT_TRUE(m.HasVoice(2)) << "a loop waits as long as it takes";
+    late->Fulfil(Constant(4800, 0.5f));
+    loop->Fulfil(Constant(1000, 0.5f));
+    out = MixLeft(m, 100);
+    EXPECT_FLOAT_EQ(out[0], 0.75f) << "the effect and the loop, not the skipped one";
+    // A render that gave nothing ends its voice quietly.
+    auto empty = std::make_shared<RenderedClip>();
+    m.Start(4, empty, 1, 1, false, -1);
+    empty->Fulfil(nullptr);
+    MixLeft(m, 10);
+    EXPECT_FALSE(m.HasVoice(4));
+}
+
+TEST(ClipLoader, ASoundFileDroppedInByNameWinsOverTheRecipe) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("murkhold-recipe-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "sound");
+    WriteWav(dir / "sound" / "t_creak.wav", 22050, 441, 8192, 8192);
+    const std::filesystem::path old_root = Resources::Root();
+    Resources::SetRoot(dir);
+    ClipLoader::ClearCache();
+    std::vector<std::string> errors;
+    const std::string manifest =
+        "clips:\n"
+        "  - {name: t_creak, length: 0.02, recipe: {layers: [{block: tone, pitch: 300}]}}\n"
+        "  - {name: t_thud, length: 0.02, recipe: {layers: [{block: tone, pitch: 300}]}}\n";
+    EXPECT_TRUE(AudioClip::LoadManifestText(manifest, "sound/clips.yaml", "sound", &errors));
+    Resources::SetRoot(old_root);
+    const AudioClipRef creak = AudioClip::Find("t_creak");
+    const AudioClipRef thud = AudioClip::Find("t_thud");
+    ASSERT_TRUE(creak && thud);
+    EXPECT_EQ(creak->file.filename(), "t_creak.wav");
+    EXPECT_NE(creak->recipe, nullptr) << "the recipe is still read, and checked";
+    const ClipSamplesRef from_file = ClipLoader::Load(*creak);
+    EXPECT_EQ(from_file->frames(), 441u);
+    EXPECT_NEAR(from_file->data[0], 0.25f, 1e-3);
+    EXPECT_TRUE(thud->file.empty());
+    EXPECT_EQ(ClipLoader::Load(*thud)->data, ClipSynth::Synthesize(*thud).data) << "no file: the recipe";
+    ClipLoader::ClearCache();
+    AudioClip::ClearRegistry();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(WavFile, WrittenClipsReadBackAsTheSameSound) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("murkhold-wav-" + std::to_string(::getpid()) + ".wav");
+    ClipSamples s;
+    s.rate = 22050;
+    s.data = {0.0f, 0.5f, -0.5f, 1.0f};
+    s.sounding_frames = 10;  // the data repeats to fill what it sounds for
+    ASSERT_TRUE(WavFile::Write(file, s));
+    const ClipSamplesRef back = ClipLoader::DecodeFile(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->rate, 22050);
+    ASSERT_EQ(back->frames(), 10u);
+    for (size_t i = 0; i < 10; ++i) EXPECT_NEAR(back->data[i], s.data[i % 4], 1e-3) << i;
+    EXPECT_FALSE(WavFile::Write(file, ClipSamples{}));
+}

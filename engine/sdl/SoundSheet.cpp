@@ -25,7 +25,8 @@ struct Rgb {
 
 // Dark blue through red and orange to pale yellow, for -70 dB to 0 dB.
 Rgb Heat(double u) {
-    u = std::clamp(u, 0.0, 1.0);
+    // In 16 steps: the eye reads no finer, and the sheet's PNG stays small.
+    u = std::round(std::clamp(u, 0.0, 1.0) * 16) / 16;
     static constexpr Rgb kStops[] = {
         {12, 12, 30}, {60, 20, 90}, {170, 40, 70}, {235, 120, 40}, {250, 230, 150}};
     const double pos = u * 4;

@@ -84,11 +84,14 @@ TEST_F(Audio, TablesHoldEveryClipAtItsId) {
     for (size_t id = 0; id < audio.acAudio.size(); ++id)
         if (audio.acAudio[id]) {
             EXPECT_EQ(audio.acAudio[id]->name.rfind(Prefix("se", id, 3), 0), 0u) << id;
+            EXPECT_NE(audio.acAudio[id]->recipe, nullptr)
+                << audio.acAudio[id]->name << " has no sound recipe";
         }
     for (size_t id = 0; id < audio.acMusic.size(); ++id) {
         ASSERT_NE(audio.acMusic[id], nullptr) << id;
         EXPECT_EQ(audio.acMusic[id]->name.rfind(Prefix("bgm", id, 1), 0), 0u) << id;
         EXPECT_EQ(audio.acMusic[id]->kind, engine::AudioClipKind::Music) << id;
+        EXPECT_NE(audio.acMusic[id]->recipe, nullptr) << audio.acMusic[id]->name << " has no score";
     }
     for (const std::string& name : engine::AudioClip::Names()) {
         int id = -1;
@@ -114,6 +117,7 @@ TEST_F(Audio, TablesHoldEveryClipAtItsId) {
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip->name, std::string("loop_") + name);
         EXPECT_EQ(clip->kind, engine::AudioClipKind::Loop) << name;
+        EXPECT_NE(clip->recipe, nullptr) << name;
         EXPECT_TRUE(loop->GetAudioSource()->loop) << name;
         EXPECT_FALSE(loop->IsLoopPlaying()) << name << " plays before any script starts it";
     }
