@@ -9,6 +9,7 @@
 #include "SdlTextRenderer.h"
 #include "engine/RgbaImage.h"
 #include "engine/Spectrogram.h"
+#include "engine/SpriteSheet.h"
 
 namespace engine {
 
@@ -37,9 +38,9 @@ Rgb Heat(double u) {
             mix(kStops[k].b, kStops[k + 1].b)};
 }
 
-class Canvas {
+class PixelCanvas {
 public:
-    Canvas(int width, int height)
+    PixelCanvas(int width, int height)
         : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height * 4) {}
     void Put(int x, int y, Rgb c) {
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
@@ -72,7 +73,7 @@ std::vector<float> Mono(const ClipSamples& s) {
     return out;
 }
 
-void DrawWave(Canvas& canvas, int x, int y, const std::vector<float>& mono) {
+void DrawWave(PixelCanvas& canvas, int x, int y, const std::vector<float>& mono) {
     canvas.Fill(x, y, SoundSheet::kCellWidth, SoundSheet::kWaveHeight, {22, 24, 28});
     const int mid = y + SoundSheet::kWaveHeight / 2;
     for (int col = 0; col < SoundSheet::kCellWidth && !mono.empty(); ++col) {
@@ -90,7 +91,7 @@ void DrawWave(Canvas& canvas, int x, int y, const std::vector<float>& mono) {
     }
 }
 
-void DrawSpectrum(Canvas& canvas, int x, int y, const std::vector<float>& mono, int rate) {
+void DrawSpectrum(PixelCanvas& canvas, int x, int y, const std::vector<float>& mono, int rate) {
     const int hop = std::max<int>(32, static_cast<int>(mono.size() / SoundSheet::kCellWidth));
     const Spectrogram spec(mono, rate, 1024, hop);
     float top = 1e-12f;
@@ -143,10 +144,7 @@ int SoundSheet::pages() const {
 }
 
 std::filesystem::path SoundSheet::PageFile(const std::filesystem::path& file, int page) {
-    if (page == 0) return file;
-    std::filesystem::path out = file;
-    out.replace_filename(file.stem().string() + "-" + std::to_string(page + 1) + file.extension().string());
-    return out;
+    return SpriteSheet::PageFile(file, page);  // the same names as the sprites' pages
 }
 
 bool SoundSheet::Write(const std::filesystem::path& file, std::string* error) const {
@@ -161,7 +159,7 @@ bool SoundSheet::WritePage(const std::filesystem::path& file, int page, std::str
     const int count = std::min(per_page, static_cast<int>(cells_.size()) - first);
     const int rows = (count + columns() - 1) / columns();
     const int height = kPadding + rows * (kCellHeight + kPadding);
-    Canvas canvas(width_, height);
+    PixelCanvas canvas(width_, height);
     canvas.Fill(0, 0, width_, height, {40, 40, 44});
     for (int k = 0; k < count; ++k) {
         const Cell& cell = cells_[static_cast<size_t>(first + k)];

@@ -14,19 +14,13 @@ std::unique_ptr<SoundBlock> FmBlock::Read(RecipeFields& fields) {
     block->pitch_ = fields.Envelope("pitch", 440, 0, 11000);
     block->ratio_ = fields.Number("ratio", 1, 0.01, 32);
     block->index_ = fields.Envelope("index", 2, 0, 60);
-    const std::vector<double> vibrato = fields.Numbers("vibrato", 0, 40);
-    if (vibrato.size() == 2) {
-        block->vibrato_rate_ = vibrato[0];
-        block->vibrato_depth_ = vibrato[1];
-    } else if (!vibrato.empty()) {
-        fields.Error(*fields.map().Get("vibrato"), "'vibrato' is [rate Hz, depth semitones]");
-    }
+    block->vibrato_ = ReadVibrato(fields);
     return block;
 }
 
 void FmBlock::Render(const BlockContext& ctx, std::span<float> out) const {
     std::vector<double> carrier(out.size());
-    PhaseSteps(ctx, pitch_, vibrato_rate_, vibrato_depth_, carrier);
+    PhaseSteps(ctx, pitch_, vibrato_, carrier);
     // The modulator has its own whole number of cycles in a loop.
     std::vector<double> modulator(carrier);
     for (double& s : modulator) s *= ratio_;

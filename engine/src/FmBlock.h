@@ -21,7 +21,7 @@ private:
     SynthEnvelope pitch_;  // Hz
     double ratio_ = 1;
     SynthEnvelope index_;
-    double vibrato_rate_ = 0, vibrato_depth_ = 0;
+    Vibrato vibrato_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "BodyBlock.h"
 #include "FmBlock.h"
@@ -78,9 +79,22 @@ SoundBlock::Wave SoundBlock::ReadWave(RecipeFields& fields) {
     return Wave::Sine;
 }
 
-void SoundBlock::PhaseSteps(const BlockContext& ctx, const SynthEnvelope& hz, double vibrato_rate,
-                            double vibrato_depth, std::span<double> steps) {
-    const double vib_rate = ctx.WholeCyclesRate(vibrato_rate);
+SoundBlock::Vibrato SoundBlock::ReadVibrato(RecipeFields& fields) {
+    Vibrato out;
+    const std::vector<double> vibrato = fields.Numbers("vibrato", 0, 40);
+    if (vibrato.size() == 2) {
+        out.rate = vibrato[0];
+        out.depth = vibrato[1];
+    } else if (!vibrato.empty()) {
+        fields.Error(*fields.map().Get("vibrato"), "'vibrato' is [rate Hz, depth semitones]");
+    }
+    return out;
+}
+
+void SoundBlock::PhaseSteps(const BlockContext& ctx, const SynthEnvelope& hz, Vibrato vibrato,
+                            std::span<double> steps) {
+    const double vibrato_depth = vibrato.depth;
+    const double vib_rate = ctx.WholeCyclesRate(vibrato.rate);
     // A linear swing around the frequency: over whole vibrato cycles it adds
     // no net phase, so a loop's trim below stays small.
     const double vib = std::pow(2.0, vibrato_depth / 12.0) - 1;

@@ -40,17 +40,22 @@ public:
 
 protected:
     enum class Wave { Sine, Triangle, Saw, Square };
+    struct Vibrato {
+        double rate = 0;   // Hz
+        double depth = 0;  // semitones
+    };
     // One sample of a wave at `phase` (in cycles, 0..1) moving by `step`
     // cycles a frame; saw and square are smoothed at their jumps so high
     // notes do not alias into whistles.
     static float WaveAt(Wave wave, double phase, double step);
     static Wave ReadWave(RecipeFields& fields);
+    // `vibrato: [rate Hz, depth semitones]`, none when absent.
+    static Vibrato ReadVibrato(RecipeFields& fields);
     // The per-frame phase steps (cycles) of a frequency envelope (Hz, scaled
-    // by the context's pitch) over `frames`, with an optional vibrato
-    // [rate Hz, depth semitones]; in a loop they are trimmed to a whole
-    // number of cycles per period.
-    static void PhaseSteps(const BlockContext& ctx, const SynthEnvelope& hz, double vibrato_rate,
-                           double vibrato_depth, std::span<double> steps);
+    // by the context's pitch) over `frames`, with a vibrato; in a loop they
+    // are trimmed to a whole number of cycles per period.
+    static void PhaseSteps(const BlockContext& ctx, const SynthEnvelope& hz, Vibrato vibrato,
+                           std::span<double> steps);
     // In a loop: scales the steps so one period holds a whole number of
     // cycles (nothing outside a loop).
     static void TrimToWholeCycles(const BlockContext& ctx, std::span<double> steps);

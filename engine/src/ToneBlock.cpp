@@ -47,13 +47,7 @@ std::unique_ptr<SoundBlock> ToneBlock::Read(RecipeFields& fields) {
     block->wave_ = ReadWave(fields);
     fields.Require("pitch");
     block->pitch_ = fields.Envelope("pitch", 220, 0, 11000);
-    const std::vector<double> vibrato = fields.Numbers("vibrato", 0, 40);
-    if (vibrato.size() == 2) {
-        block->vibrato_rate_ = vibrato[0];
-        block->vibrato_depth_ = vibrato[1];
-    } else if (!vibrato.empty()) {
-        fields.Error(*fields.map().Get("vibrato"), "'vibrato' is [rate Hz, depth semitones]");
-    }
+    block->vibrato_ = ReadVibrato(fields);
     block->wander_ = fields.Number("wander", 0, 0, 24);
     block->wander_rate_ = fields.Number("wander_rate", 3, 0.1, 60);
     block->voices_ = fields.Integer("voices", 1, 1, 7);
@@ -70,7 +64,7 @@ void ToneBlock::Render(const BlockContext& ctx, std::span<float> out) const {
         BlockContext voice = ctx;
         const double spread = voices_ > 1 ? (static_cast<double>(v) / (voices_ - 1) - 0.5) : 0;
         voice.pitch *= std::pow(2.0, spread * detune_ / 1200.0);
-        PhaseSteps(voice, pitch_, vibrato_rate_, vibrato_depth_, steps);
+        PhaseSteps(voice, pitch_, vibrato_, steps);
         if (!wander.empty()) {
             for (size_t i = 0; i < steps.size(); ++i) steps[i] *= std::pow(2.0, wander_ * wander[i] / 12.0);
             TrimToWholeCycles(ctx, steps);

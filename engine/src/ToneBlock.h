@@ -20,7 +20,7 @@ public:
 private:
     Wave wave_ = Wave::Sine;
     SynthEnvelope pitch_;  // Hz
-    double vibrato_rate_ = 0, vibrato_depth_ = 0;
+    Vibrato vibrato_;
     double wander_ = 0, wander_rate_ = 3;  // semitones, Hz
     int voices_ = 1;
     double detune_ = 0;  // cents between the outer voices

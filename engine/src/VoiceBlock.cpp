@@ -53,13 +53,7 @@ std::unique_ptr<SoundBlock> VoiceBlock::Read(RecipeFields& fields) {
     block->breath_ = fields.Number("breath", 0.3, 0, 1);
     block->size_ = fields.Number("size", 1, 0.3, 3);
     block->rasp_ = fields.Number("rasp", 0, 0, 1);
-    const std::vector<double> vibrato = fields.Numbers("vibrato", 0, 40);
-    if (vibrato.size() == 2) {
-        block->vibrato_rate_ = vibrato[0];
-        block->vibrato_depth_ = vibrato[1];
-    } else if (!vibrato.empty()) {
-        fields.Error(*fields.map().Get("vibrato"), "'vibrato' is [rate Hz, depth semitones]");
-    }
+    block->vibrato_ = ReadVibrato(fields);
     return block;
 }
 
@@ -75,7 +69,7 @@ VoiceBlock::Formants VoiceBlock::FormantsAt(double u) const {
 
 void VoiceBlock::Render(const BlockContext& ctx, std::span<float> out) const {
     std::vector<double> steps(out.size());
-    PhaseSteps(ctx, pitch_, vibrato_rate_, vibrato_depth_, steps);
+    PhaseSteps(ctx, pitch_, vibrato_, steps);
     SynthRandom rnd(ctx.seed);
     std::array<SynthFilter, 3> bands = {SynthFilter(SynthFilter::Type::BandPass, ctx.rate),
                                         SynthFilter(SynthFilter::Type::BandPass, ctx.rate),

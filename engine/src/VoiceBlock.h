@@ -30,7 +30,7 @@ private:
     double breath_ = 0.3;
     double size_ = 1;
     double rasp_ = 0;
-    double vibrato_rate_ = 0, vibrato_depth_ = 0;
+    Vibrato vibrato_;
 };
 
 }  // namespace engine
