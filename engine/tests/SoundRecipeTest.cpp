@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@ protected:
         Log::SetEcho(true);
     }
 
+    // A clip of the game's manifest, rendered once for all the tests here
+    // (rendering is deterministic, and a sanitizer build renders slowly).
+    static const ClipSamples& Game(const std::string& name) {
+        static std::map<std::string, ClipSamples> rendered;
+        auto it = rendered.find(name);
+        if (it == rendered.end()) it = rendered.emplace(name, Render(name)).first;
+        return it->second;
+    }
     static ClipSamples Render(const std::string& name) {
         AudioClipRef clip = AudioClip::Find(name);
         EXPECT_NE(clip, nullptr) << name;
@@ -42,6 +51,8 @@ protected:
         return errors;
     }
 };
+
+constexpr float kMusicHeard = 8.0f;  // seconds
 
 double Rms(const std::vector<float>& v, size_t from, size_t to) {
     double sum = 0;
@@ -78,10 +89,13 @@ TEST_F(SoundRecipeTest, EveryClipOfTheGameHasARecipeThatRendersAudibly) {
     const std::vector<std::string> names = AudioClip::Names();
     ASSERT_GT(names.size(), 150u);
     for (const std::string& name : names) {
-        const AudioClipRef clip = AudioClip::Find(name);
-        ASSERT_NE(clip->recipe, nullptr) << name << " has no recipe";
-        const ClipSamples s = ClipSynth::Synthesize(*clip);
-        ASSERT_EQ(s.sounding_frames, static_cast<size_t>(std::lround(clip->length * s.rate))) << name;
+        AudioClip clip = *AudioClip::Find(name);
+        ASSERT_NE(clip.recipe, nullptr) << name << " has no recipe";
+        // A piece of music is heard here over its opening bars only: the
+        // whole of every piece would take a sanitizer build a minute.
+        if (clip.kind == AudioClipKind::Music) clip.length = std::min(clip.length, kMusicHeard);
+        const ClipSamples s = ClipSynth::Synthesize(clip);
+        ASSERT_EQ(s.sounding_frames, static_cast<size_t>(std::lround(clip.length * s.rate))) << name;
         float peak = 0;
         for (float x : s.data) {
             ASSERT_TRUE(std::isfinite(x)) << name;
@@ -158,7 +172,7 @@ TEST_F(SoundRecipeTest, LoopsJoinWithoutAClickAtAnEvenLevel) {
         const AudioClipRef clip = AudioClip::Find(name);
         if (!clip->recipe || !clip->recipe->loops(clip->kind)) continue;
         SCOPED_TRACE(name);
-        const ClipSamples s = ClipSynth::Synthesize(*clip);
+        const ClipSamples& s = Game(name);
         EXPECT_EQ(s.frames(), s.sounding_frames) << "a loop wraps where its data does";
         EXPECT_LE(SeamAgainstSteps(s.data), 1.0);
         if (clip->kind != AudioClipKind::Loop || name == "loop_lullaby") continue;  // a tune rises and falls
@@ -187,21 +201,21 @@ TEST_F(SoundRecipeTest, SoundsMeasureAsTheirNamesSay) {
     // Doors, falls and thuds: most of their energy is low.
     for (const char* name : {"se_010_wood_door_open", "se_038_freezer_door", "se_047_mattress_drop",
                              "se_056_cutter_thud", "se_152_fall_heavy"}) {
-        const ClipSamples s = Render(name);
+        const ClipSamples& s = Game(name);
         EXPECT_GT(Spectrogram(s.data, s.rate).ShareBelow(300), 0.6) << name;
     }
     // The UI cues are short: silent before 0.3 s.
     for (const char* name : {"se_001_menu_toggle", "se_087_panel_button", "se_095_switch_on"}) {
-        const ClipSamples s = Render(name);
+        const ClipSamples& s = Game(name);
         EXPECT_LT(AudibleSeconds(s), 0.3) << name;
         EXPECT_LE(static_cast<double>(s.sounding_frames) / s.rate, 0.3) << name;
     }
     // A chain, a blade, rain and breaking glass are bright; a thud is not.
     for (const char* name :
          {"se_024_chain_cut", "se_140_sword_hit_1", "loop_bloodrain", "se_054_chandelier_crash"}) {
-        const ClipSamples s = Render(name);
+        const ClipSamples& s = Game(name);
         EXPECT_GT(Spectrogram(s.data, s.rate).Centroid(), 1500) << name;
     }
-    const ClipSamples thud = Render("se_056_cutter_thud");
+    const ClipSamples& thud = Game("se_056_cutter_thud");
     EXPECT_LT(Spectrogram(thud.data, thud.rate).Centroid(), 400);
 }
