@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioClip.h"
+#include "engine/ClipLoader.h"
+#include "engine/ClipSynth.h"
 #include "engine/Resources.h"
 #include "engine/RgbaImage.h"
 
@@ -183,6 +186,36 @@ TEST_F(DesktopScreenshotTest, FilmAndShotWriteTheFramesOfASequence) {
         Murkhold({"--offscreen", "--script", unwritable.string(), "--screenshot", (dir / "u.png").string()}),
         1);
     EXPECT_NE(Log().find("cannot write"), std::string::npos) << Log();
+}
+
+// `murkhold sounds` writes each clip as the game plays it, and draws them.
+TEST_F(DesktopScreenshotTest, TheSoundCommandWritesEveryClipAndDrawsTheSheet) {
+    const auto wav = dir / "wav";
+    const auto png = dir / "sounds.png";
+    ASSERT_EQ(Murkhold({"sounds", "--render", wav.string(), "--sheet", png.string(), "--filter", "se_00"}), 0)
+        << Log();
+    int clips = 0;
+    for (const std::string& name : engine::AudioClip::Names()) {
+        if (!name.starts_with("se_00")) continue;
+        ++clips;
+        EXPECT_NE(Log().find(name + " "), std::string::npos) << name;
+        const engine::ClipSamplesRef written = engine::ClipLoader::DecodeFile(wav / (name + ".wav"));
+        ASSERT_TRUE(written) << name;
+        const engine::ClipSamples rendered = engine::ClipSynth::Synthesize(*engine::AudioClip::Find(name));
+        ASSERT_EQ(written->frames(), rendered.sounding_frames) << name;
+        for (size_t i = 0; i < written->frames(); i += 97)
+            ASSERT_NEAR(written->data[i], rendered.data[i], 1e-3) << name << " at frame " << i;
+    }
+    EXPECT_EQ(clips, 9);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(wav), {}), clips)
+        << "only the filter's clips";
+    std::string error;
+    auto sheet = RgbaImage::LoadPng(png, &error);
+    ASSERT_TRUE(sheet) << error;
+    EXPECT_EQ(sheet->width, 1600);
+    EXPECT_EQ(Murkhold({"sounds"}), 2);
+    EXPECT_EQ(Murkhold({"sounds", "--render"}), 2);
+    EXPECT_EQ(Murkhold({"sounds", "--sheet", png.string(), "--filter", "no_such_"}), 1);
 }
 
 TEST_F(DesktopScreenshotTest, FailuresAndMisusedOptionsAreReported) {

@@ -20,7 +20,12 @@ struct SoundRecipe::Parts {
 
 namespace {
 
-constexpr double kDefaultEffectPeak = 0.5;
+constexpr double kDefaultEffectPeak = 0.5;  // what `peak` means when a recipe sets none
+// An effect without its own `peak` is brought to this RMS over its loudest
+// tenth of a second, so a cry, a chain and a thud sound about as loud; its
+// peak stays below kEffectPeakLimit.
+constexpr double kEffectLoudness = 0.14;
+constexpr double kEffectPeakLimit = 0.8;
 constexpr double kDefaultMusicPeak = 0.45;
 constexpr double kDefaultLoopLevel = 0.12;  // RMS
 constexpr double kLoopPeakLimit = 0.95;
@@ -53,6 +58,32 @@ double Rms(const std::vector<float>& data) {
     double sum = 0;
     for (float s : data) sum += static_cast<double>(s) * s;
     return data.empty() ? 0 : std::sqrt(sum / static_cast<double>(data.size()));
+}
+
+// The RMS of the loudest tenth of a second, in steps of half that.
+double Loudness(const std::vector<float>& data) {
+    const size_t window = std::max<size_t>(1, SoundRecipe::kRate / 10);
+    double loudest = 0;
+    for (size_t at = 0; at < data.size(); at += window / 2) {
+        double sum = 0;
+        const size_t end = std::min(data.size(), at + window);
+        for (size_t i = at; i < end; ++i) sum += static_cast<double>(data[i]) * data[i];
+        loudest = std::max(loudest, std::sqrt(sum / static_cast<double>(window)));
+    }
+    return loudest;
+}
+
+// Takes out the offset a rumble of brown noise leaves (a one-pole high-pass
+// at about 15 Hz), so a sound neither starts nor ends on a step.
+void BlockOffset(std::vector<float>& data) {
+    const double k = 1.0 - 2 * 3.141592653589793 * 15.0 / SoundRecipe::kRate;
+    double in_prev = 0, out_prev = 0;
+    for (float& s : data) {
+        const double out = s - in_prev + k * out_prev;
+        in_prev = s;
+        out_prev = out;
+        s = static_cast<float>(out);
+    }
 }
 
 // A linear fade over the last `seconds` (a one-shot never ends on a step).
@@ -181,6 +212,7 @@ ClipSamples SoundRecipe::Render(const std::string& name, double seconds, AudioCl
         }
     }
     if (room_) RoomReverb(room_->size, room_->damp, room_->mix).Process(rate, mix);
+    BlockOffset(mix);
 
     ClipSamples out;
     out.rate = kRate;
@@ -204,8 +236,12 @@ ClipSamples SoundRecipe::Render(const std::string& name, double seconds, AudioCl
     }
     std::copy(mix.begin(), mix.begin() + static_cast<long>(period), out.data.begin());
     const bool music = kind == AudioClipKind::Music;
-    if (const double top = Peak(out.data); top > 0)
-        Scale(out.data, peak_.value_or(music ? kDefaultMusicPeak : kDefaultEffectPeak) / top);
+    const double top = Peak(out.data);
+    if (music || peak_) {
+        if (top > 0) Scale(out.data, peak_.value_or(kDefaultMusicPeak) / top);
+    } else if (const double loud = Loudness(out.data); loud > 0) {
+        Scale(out.data, std::min(kEffectLoudness / loud, kEffectPeakLimit / top));
+    }
     FadeEnd(out.data, music && parts_->score ? parts_->score->fade() : 0.005);
     return out;
 }
