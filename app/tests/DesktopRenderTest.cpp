@@ -322,6 +322,8 @@ TEST_F(DesktopRenderTest, SvgDrawingsAreSharpAtEveryDensityAndBrokenOnesBecomePl
         svg << "</svg>";
     }
     std::ofstream(dir / "broken.svg") << "<svg garbage";
+    // Well-formed but of no size: the SVG reader would keep what it read of it.
+    std::ofstream(dir / "sizeless.svg") << "<svg xmlns='http://www.w3.org/2000/svg'><rect width='9'/></svg>";
     auto stripes = std::make_shared<engine::Sprite>();
     stripes->pixel_size = {32, 32};
     stripes->pixels_per_unit = 1;
@@ -333,6 +335,9 @@ TEST_F(DesktopRenderTest, SvgDrawingsAreSharpAtEveryDensityAndBrokenOnesBecomePl
     broken->label = "";
     Sprite("Stripes", stripes, {0, 0});
     Sprite("Broken", broken, {0, 100});
+    auto sizeless = std::make_shared<engine::Sprite>(*broken);
+    sizeless->file = dir / "sizeless.svg";
+    Sprite("Sizeless", sizeless, {0, -100});
     for (const int height : {960, 1920}) {
         SCOPED_TRACE(height);
         window.reset();
@@ -355,7 +360,10 @@ TEST_F(DesktopRenderTest, SvgDrawingsAreSharpAtEveryDensityAndBrokenOnesBecomePl
         EXPECT_TRUE(Near(img.At(left - 2, row), kBlack)) << "nothing outside it";
         EXPECT_TRUE(Near(img.At(img.width / 2, row - 100 * px), {204, 26, 204, 255}))
             << Show(img.At(img.width / 2, row - 100 * px));
+        EXPECT_TRUE(Near(img.At(img.width / 2, row + 100 * px), {204, 26, 204, 255}))
+            << Show(img.At(img.width / 2, row + 100 * px));
         EXPECT_EQ(log.Count("broken.svg"), 1) << "a broken drawing is reported once, by file";
+        EXPECT_EQ(log.Count("sizeless.svg: it states no size"), 1);
     }
     std::filesystem::remove_all(dir);
 }

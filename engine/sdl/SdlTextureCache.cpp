@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/Log.h"
@@ -14,6 +15,27 @@ namespace engine {
 namespace {
 constexpr uint64_t kKeepFrames = 300;
 constexpr int kDotSize = 32;
+
+// Why a drawing cannot be rasterized, or empty when it can: it must be
+// well-formed XML whose root is an <svg> with a positive size, given by its
+// width and height or its viewBox. The SVG reader is not handed anything
+// else: on a drawing without a size it keeps the half-read picture.
+std::string FaultOf(const std::string& svg) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(svg.data(), svg.size());
+    if (!parsed) return std::string("not well-formed (") + parsed.description() + ")";
+    const pugi::xml_node root = doc.document_element();
+    if (std::string_view(root.name()) != "svg") return "its root is not <svg>";
+    const bool sized = root.attribute("width").as_float() > 0 && root.attribute("height").as_float() > 0;
+    float box[4] = {0, 0, 0, 0};
+    std::istringstream view(root.attribute("viewBox").as_string());
+    for (float& v : box) {
+        view >> v;
+        if (view.peek() == ',') view.ignore();
+    }
+    if (!sized && !(view && box[2] > 0 && box[3] > 0)) return "it states no size";
+    return {};
+}
 }  // namespace
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -52,11 +74,12 @@ SdlTextureCache::Drawing& SdlTextureCache::DrawingOf(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        Log::Error("Cannot read picture " + file + "; drawing a placeholder");
+    d.svg = std::make_shared<const std::string>(text.str());
+    std::string fault = !in || in.bad() ? "unreadable" : FaultOf(*d.svg);
+    if (!fault.empty()) {
+        Log::Error("Cannot read picture " + file + ": " + fault + "; drawing a placeholder");
         d.failed = true;
     }
-    d.svg = std::make_shared<const std::string>(text.str());
     return d;
 }
 
