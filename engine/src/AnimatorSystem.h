@@ -18,6 +18,9 @@ public:
     void Remove(Animator& animator);
 
 private:
+    static constexpr int kMaxEntryRounds = 4;
+    void PoseEnabledDuringTheWalk(std::vector<Ref<Animator>>& walked);
+
     std::vector<Ref<Animator>> animators_;
 };
 

@@ -323,6 +323,30 @@ TEST_F(AnimatorTest, ReactivationRestartsFromTheDefaultStateAndKeepsParameters) 
     EXPECT_EQ(receiver->Count("OnBlinkStart"), 2) << "the blink starts over";
 }
 
+TEST_F(AnimatorTest, AnimatorEnabledByAnEventIsPosedInThatFrame) {
+    // The lamp waits switched off, its sprite faint; the door's creak shows
+    // it. The frame that shows it must draw its entry pose (the fade starts
+    // at full alpha), not the sprite as it stood.
+    MakeLamp();
+    lamp->SetActive(false);
+    lamp_sprite->color.a = 0.25f;
+    Animator* lamp_anim = anim;
+    AnimReceiver* lamp_receiver = receiver;
+    MakeDoor();
+    receiver->hook = [this](const std::string& call) {
+        if (call == "Event_Creak") lamp->SetActive(true);
+    };
+    anim->SetTrigger("open");
+    rt.RunFrames(2);
+    ASSERT_EQ(receiver->Count("Event_Creak"), 1);
+    EXPECT_EQ(lamp_anim->CurrentStateName(), "dark");
+    EXPECT_FLOAT_EQ(lamp_sprite->color.a, 1) << "posed at its entry in the frame it was shown";
+    EXPECT_FLOAT_EQ(lamp_anim->NormalizedTime(), 0) << "no time of that frame is played";
+    rt.Step();
+    EXPECT_FLOAT_EQ(lamp_sprite->color.a, 0.75f) << "it plays from the next frame";
+    EXPECT_TRUE(lamp_receiver->calls.empty());
+}
+
 TEST_F(AnimatorTest, SpeedTimeScaleAndUnscaledTime) {
     struct Case {
         float speed;
