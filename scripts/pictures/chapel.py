@@ -256,10 +256,11 @@ def bg_outside():
 
 def bg_reference_clocks():
     p = stone_room("chapel, reference clocks", 900)
-    # The low ceiling and the hatch in it the ladder comes down from.
-    p.rect(0, 0, 720, 240, mix(WOOD, NIGHT, 0.6))
-    beams(p, 150, 2)
-    p.rect(504, 150, 152, 100, mix(WOOD, NIGHT, 0.3)).rect(516, 150, 128, 92, NIGHT)
+    # The low ceiling and the hatch in it the ladder comes down from, low
+    # enough to show under the HUD's hearts.
+    p.rect(0, 0, 720, 320, mix(WOOD, NIGHT, 0.6))
+    beams(p, 230, 2)
+    p.rect(504, 230, 152, 100, mix(WOOD, NIGHT, 0.3)).rect(516, 230, 128, 92, NIGHT)
     lancet(p, 270, 500, 70, 300, seed=2)
     shaft(p, (240, 300, 780), (140, 420, 1100))
     # The three reference clocks share one bronze bracket.
