@@ -13,6 +13,7 @@
 #include "GameBoot.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "ShareToast.h"
 #include "engine/AdsSdk.h"
 #include "engine/AudioSystem.h"
 #include "engine/DesktopWindow.h"
@@ -41,15 +42,6 @@ constexpr float kSplashSeconds = 1.5f;
 // A frame longer than this (the window dragged, the machine asleep) counts
 // as this much game time, so nothing jumps ahead.
 constexpr double kLongestFrame = 0.1;
-constexpr int kJapanese = 22;
-
-std::string ShareToast(bool copied) {
-    const bool ja = UserProfile::Instance().GetUserConfig().language_code == kJapanese;
-    if (copied)
-        return ja ? "シェアする文章をクリップボードにコピーしました"
-                  : "The text to share is on the clipboard";
-    return ja ? "この環境ではシェアできません" : "Sharing is not available here";
-}
 
 // While it lives, what libraries print on standard error (the sound and
 // display stacks say a lot while they start) goes to the log file, or

@@ -12,6 +12,11 @@ std::string Where(const StoreStatus& status) {
     return status.folder.empty() ? std::string("this run") : status.folder.string();
 }
 
+std::function<void()>& KeptWriteListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
 }  // namespace
 
 void KeyValueStore::StartUnkept(const std::filesystem::path& folder, const std::string& problem) {
@@ -38,7 +43,12 @@ void KeyValueStore::NoteFailedWrite(const std::string& key, const std::string& r
     }
 }
 
+void KeyValueStore::SetKeptWriteListener(std::function<void()> listener) {
+    KeptWriteListener() = std::move(listener);
+}
+
 void KeyValueStore::NoteKeptWrite() {
+    if (const auto& listener = KeptWriteListener()) listener();
     if (status_.keeps_writes) return;
     // Space was freed, or the file became writable again: the next failure
     // is news again.

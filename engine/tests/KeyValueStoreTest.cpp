@@ -482,3 +482,26 @@ TEST_F(KeyValueStoreTest, OneGameHoldsItsDataFolder) {
 }
 
 }  // namespace
+
+// The web front end copies the store's file to the browser's storage when it
+// hears of a kept write: every kind of write is heard, a refused one is not
+// (there is nothing new in the file to copy).
+TEST_F(KeyValueStoreTest, TheKeptWriteListenerHearsEveryKeptWriteAndNoRefusedOne) {
+    int heard = 0;
+    KeyValueStore::SetKeptWriteListener([&heard] { ++heard; });
+    auto store = OpenSqliteStore(dir_ / "prefs.db");
+    store->SetInt("master_volume", 3);
+    store->SetString("user_status_0", "step 5");
+    store->DeleteKey("master_volume");
+    store->DeleteAll();
+    EXPECT_EQ(heard, 4);
+    {
+        FileSizeLimit full(1);
+        store->SetString("user_status_0", std::string(100000, 'x'));
+    }
+    EXPECT_EQ(store->Status().failed_writes, 1);
+    EXPECT_EQ(heard, 4);
+    KeyValueStore::SetKeptWriteListener({});
+    store->SetInt("master_volume", 1);
+    EXPECT_EQ(heard, 4);
+}

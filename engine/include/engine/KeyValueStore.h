@@ -8,6 +8,7 @@
 // the file in Status(), logs it, and says so on the terminal (Log::Alert)
 // when keeping stops, so no lost write passes for a kept one.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,11 @@ public:
     virtual std::vector<std::string> Keys(const std::string& prefix) = 0;
 
     const StoreStatus& Status() const { return status_; }
+
+    // Hears of every write (and deletion) that reached a store's file, in
+    // any store: the web front end copies the file to the browser's lasting
+    // storage then. One listener for the process; empty: none.
+    static void SetKeptWriteListener(std::function<void()> listener);
 
 protected:
     // The store's file could not take writes from the start (`problem`).
