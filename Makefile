@@ -5,14 +5,17 @@
 #   make fuzz     every fuzz target of that build for FUZZ_SECONDS each
 #   make format   formats every C++ file; make check-format says which are not
 #   make tidy     clang-tidy (.clang-tidy) over every source while building
+#   make web      the game for the browser (build/web/), make web-serve serves
+#                 it on localhost:WEB_PORT, make web-test tests it in Chromium
 BUILD ?= build/release
 ASAN_BUILD ?= build/asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ASAN_FLAGS ?=
 FUZZ_SECONDS ?= 30
+WEB_PORT ?= 8080
 
-.PHONY: all deps configure build play test bench asan asan-build fuzz format check-format tidy map clean
+.PHONY: all deps configure build play test bench asan asan-build fuzz format check-format tidy map web web-serve web-test clean
 
 all: build
 
@@ -66,6 +69,16 @@ map: build
 	  SUDO=""; [ "$$(id -u)" -eq 0 ] || SUDO=sudo; \
 	  $$SUDO apt-get install -y -qq --no-install-recommends graphviz; }
 	dot -Tsvg docs/map.dot -o docs/map.svg
+
+web: deps
+	scripts/web-build $(JOBS)
+
+web-serve: web
+	@echo "Murkhold on http://localhost:$(WEB_PORT)/"
+	cd build/web && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+web-test: web
+	scripts/web-test
 
 clean:
 	rm -rf build

@@ -353,6 +353,11 @@ void DesktopWindow::Present() {
     if (s.drawn) SDL_RenderPresent(s.renderer);
     s.drawn = false;
     if (s.offscreen) return;
+#ifdef __EMSCRIPTEN__
+    // In the browser the page's animation frames pace the loop; a wait here
+    // would only block the page.
+    return;
+#endif
     const int target = Platform::TargetFrameRate();
     const int fps = target > 0 && target < kMaxFrameRate ? target : kMaxFrameRate;
     const double frame = 1.0 / fps;
