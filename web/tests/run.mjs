@@ -75,6 +75,12 @@ async function waitForScript(page) {
   return page.evaluate(() => window.murkhold.script);
 }
 
+function frameFigures(where, times) {
+  const frames = [...times].sort((a, b) => a - b);
+  return `frames drawn ${where}: ${frames.length}, median ${percentile(frames, 0.5).toFixed(2)} ms, ` +
+         `95th percentile ${percentile(frames, 0.95).toFixed(2)} ms, longest ${frames.at(-1)?.toFixed(2)} ms`;
+}
+
 function downloadSize() {
   let raw = 0, gz = 0;
   for (const f of readdirSync(webDir)) {
@@ -122,11 +128,9 @@ async function main() {
     check(played.events['first-frame'] > 0 && played.events.title >= played.events['first-frame'],
           'the page draws its first frame, then the title');
     noAbort('the title');
-    const frames = [...played.frames].sort((a, b) => a - b);
     figures.push(`time to the first frame: ${played.events['first-frame'].toFixed(0)} ms`,
                  `time to the title (splash over): ${played.events.title.toFixed(0)} ms`,
-                 `drawn frames: ${frames.length}, median ${percentile(frames, 0.5).toFixed(2)} ms, ` +
-                 `95th percentile ${percentile(frames, 0.95).toFixed(2)} ms, longest ${frames.at(-1)?.toFixed(2)} ms`);
+                 frameFigures('at the title', played.frames));
 
     // 2. A new game into the rooftop, by script; kept in the browser.
     await open(page, base, '?script=tests/rooftop.mk', errors);
@@ -155,15 +159,21 @@ async function main() {
       await Module.SDL2.audioContext.suspend();
       return Module.SDL2.audioContext.state;
     });
-    const point = await page.evaluate(() => window.murkhold.tapPoint('OnClickContinue'));
+    const point = await page.evaluate(() => {
+      window.murkhold.frames.length = 0;
+      return window.murkhold.tapPoint('OnClickContinue');
+    });
     await page.touchscreen.tap(point.x, point.y);
     await page.waitForFunction(() => {
       const s = window.murkhold.state();
-      return s.scene === 1 && s.stage === 32;
+      return s && s.scene === 1 && s.stage === 32;
     }, null, { timeout: TITLE_TIMEOUT_MS }).catch(() => {});
     const touched = await page.evaluate(() => window.murkhold.state());
     check(touched.scene === 1 && touched.stage === 32 && touched.step_count === 2,
           `a touch on Continue resumes the rooftop (scene ${touched.scene}, stage ${touched.stage})`);
+    await page.waitForTimeout(FRAME_SAMPLE_MS);
+    figures.push(frameFigures('from the touch on Continue into the rooftop',
+                              await page.evaluate(() => window.murkhold.frames)));
     const soundAfter = await page.evaluate(() => Module.SDL2?.audioContext?.state);
     check(soundBefore === 'suspended' && soundAfter === 'running',
           `the sound starts at the first touch (before: ${soundBefore}, after: ${soundAfter})`);
