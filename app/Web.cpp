@@ -2,7 +2,7 @@
 // frame, so the game lives in one object that outlives main, and each
 // animation frame runs one frame of it (or one command of a script).
 //
-// The page (web/shell.html) defines what this file calls on Module:
+// The page (web/index.html) defines what this file calls on Module:
 //   murkholdSync()              copy the data folder to the browser's storage
 //   murkholdEvent(name, detail) "first-frame", "title", "refused",
 //                               "script-done" (detail: status, then the
@@ -180,9 +180,8 @@ void ScriptFrame() {
 std::unique_ptr<engine::DesktopWindow> OpenCanvas() {
     int width = 0, height = 0;
     CanvasSize(width, height);
-    engine::DesktopWindow::Options window_options{width, height, false, "Murkhold"};
     // No threads in the page: every picture is rasterized when first drawn.
-    window_options.background_rasters = false;
+    const engine::DesktopWindow::Options window_options{width, height, false, "Murkhold", false};
     std::string error;
     auto window = engine::DesktopWindow::Open(window_options, &error);
     if (!window) PageEvent("refused", ("The page cannot draw: " + error).c_str());
