@@ -42,27 +42,34 @@ void BM_RenderEveryClip(benchmark::State& state) {
 BENCHMARK(BM_RenderEveryClip)->Unit(benchmark::kMillisecond);
 
 // The delay between asking for the longest clip and its samples being
-// there: on the helper (the frame itself only pays for Request), or on
-// first use without threads (the frame pays all of it).
+// there: on the helper (the frame itself only pays for Request), or without
+// threads made in slices at the end of frames (a frame pays for its slice;
+// `frames` is how many slices it took).
 void BM_LongestClipFirstUse(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     const bool background = state.range(0) != 0;
     const AudioClipRef clip = Longest();
-    double request_us = 0;
+    double longest_us = 0, frames = 0;
     for (auto _ : state) {
-        engine::ClipRenderQueue queue(
-            [](const AudioClip& c) {
-                return std::make_shared<const engine::ClipSamples>(engine::ClipSynth::Synthesize(c));
-            },
-            nullptr, engine::ClipRenderQueue::Options{.background = background});
-        const auto start = std::chrono::steady_clock::now();
+        engine::ClipRenderQueue queue(&engine::ClipSynth::Start, nullptr,
+                                      engine::ClipRenderQueue::Options{.background = background});
+        auto start = Clock::now();
         const auto rendered = queue.Request(clip);
-        request_us =
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        longest_us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        frames = 0;
+        while (!background && !rendered->ready()) {
+            start = Clock::now();
+            queue.RenderSlice();
+            longest_us =
+                std::max(longest_us, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+            ++frames;
+        }
         queue.WaitIdle();
         benchmark::DoNotOptimize(rendered->samples());
     }
     state.SetLabel(clip->name);
-    state.counters["frame_pays_us"] = request_us;
+    state.counters["frame_pays_us"] = longest_us;
+    state.counters["frames"] = frames;
 }
 BENCHMARK(BM_LongestClipFirstUse)->ArgName("helper")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

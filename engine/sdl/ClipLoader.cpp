@@ -172,24 +172,49 @@ ClipSamplesRef ClipLoader::Peek(const AudioClip& clip) {
     return nullptr;
 }
 
-ClipSamplesRef ClipLoader::Load(const AudioClip& clip) {
-    if (ClipSamplesRef kept = Peek(clip)) return kept;
-    // Decoded or rendered outside the lock: a helper thread rendering a long
-    // piece does not hold up a peek from the game.
-    ClipSamplesRef samples;
-    if (!clip.file.empty()) {
-        std::string why;
-        samples = DecodeFile(clip.file, &why);
-        if (!samples)
-            Log::Error("Sound file " + clip.file.string() + " of clip " + clip.name + ": " + why +
-                       "; playing its synthesized sound");
-    }
-    if (!samples) samples = std::make_shared<ClipSamples>(ClipSynth::Synthesize(clip));
+namespace {
+
+ClipSamplesRef Keep(const AudioClip& clip, ClipSamplesRef samples) {
     std::lock_guard<std::mutex> lock(CacheMutex());
     Cached& entry = Cache()[CacheKey(clip)];
     entry.playing = samples;
     entry.kept = samples->data.size() <= kKeptSamples ? samples : nullptr;
     return samples;
+}
+
+// A clip's sound being rendered, kept by clip once it is whole.
+class KeptRendering final : public ClipRendering {
+public:
+    KeptRendering(const AudioClip& clip, std::unique_ptr<ClipRendering> rendering)
+        : clip_(clip), rendering_(std::move(rendering)) {}
+    bool Step() override { return rendering_->Step(); }
+    ClipSamplesRef Finish() override { return Keep(clip_, rendering_->Finish()); }
+
+private:
+    AudioClip clip_;
+    std::unique_ptr<ClipRendering> rendering_;
+};
+
+}  // namespace
+
+ClipSamplesRef ClipLoader::Load(const AudioClip& clip) {
+    return ClipRendering::Whole(*Start(clip));
+}
+
+std::unique_ptr<ClipRendering> ClipLoader::Start(const AudioClip& clip) {
+    if (ClipSamplesRef kept = Peek(clip)) return ClipRendering::AtOnce([kept] { return kept; });
+    // Decoded or rendered outside the cache's lock: a helper thread rendering
+    // a long piece does not hold up a peek from the game.
+    if (!clip.file.empty()) {
+        std::string why;
+        if (ClipSamplesRef samples = DecodeFile(clip.file, &why)) {
+            samples = Keep(clip, std::move(samples));
+            return ClipRendering::AtOnce([samples] { return samples; });
+        }
+        Log::Error("Sound file " + clip.file.string() + " of clip " + clip.name + ": " + why +
+                   "; playing its synthesized sound");
+    }
+    return std::make_unique<KeptRendering>(clip, ClipSynth::Start(clip));
 }
 
 void ClipLoader::ClearCache() {

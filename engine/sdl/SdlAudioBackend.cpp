@@ -54,7 +54,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string* error, bool 
     backend->mixer_->SetDeviceRate(have.freq);
     ClipRenderQueue::Options renders;
     renders.background = background_renders;
-    backend->renders_ = std::make_unique<ClipRenderQueue>(&ClipLoader::Load, &ClipLoader::Peek, renders);
+    backend->renders_ = std::make_unique<ClipRenderQueue>(&ClipLoader::Start, &ClipLoader::Peek, renders);
     std::vector<AudioClipRef> ahead;
     for (const std::string& name : AudioClip::Names())
         if (AudioClipRef clip = AudioClip::Find(name); clip && clip->kind != AudioClipKind::Music)

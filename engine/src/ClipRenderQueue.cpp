@@ -4,11 +4,19 @@
 
 namespace engine {
 
-ClipRenderQueue::ClipRenderQueue(Loader load, Loader peek, Options options)
-    : load_(std::move(load)), peek_(std::move(peek)), options_(options) {
+ClipRenderQueue::ClipRenderQueue(Starter start, Loader peek, Options options)
+    : start_(std::move(start)), peek_(std::move(peek)), options_(options) {
     if (!kThreadsAvailable) options_.background = false;
     if (options_.background) worker_ = std::thread([this] { Work(); });
 }
+
+ClipRenderQueue::ClipRenderQueue(Loader load, Loader peek, Options options)
+    : ClipRenderQueue(
+          // The job that starts the rendering holds the clip until it ends.
+          [load = std::move(load)](const AudioClip& clip) {
+              return ClipRendering::AtOnce([&load, &clip] { return load(clip); });
+          },
+          std::move(peek), options) {}
 
 ClipRenderQueue::~ClipRenderQueue() {
     {
@@ -26,7 +34,7 @@ void ClipRenderQueue::Prefetch(const std::vector<AudioClipRef>& clips) {
             if (!clip || waiting_.count(clip.get())) continue;
             auto result = std::make_shared<RenderedClip>();
             waiting_[clip.get()] = result;
-            queue_.push_back({clip, std::move(result)});
+            queue_.push_back({clip, std::move(result), nullptr});
         }
     }
     wake_.notify_one();
@@ -51,29 +59,35 @@ std::shared_ptr<const RenderedClip> ClipRenderQueue::Request(const AudioClipRef&
     } else {
         result = std::make_shared<RenderedClip>();
         waiting_[clip.get()] = result;
-        queue_.push_front({clip, result});
+        queue_.push_front({clip, result, nullptr});
     }
-    if (options_.background) {
-        lock.unlock();
-        wake_.notify_one();
-        return result;
-    }
-    // No helper: the clip renders now, on first use.
-    while (!result->ready() && !queue_.empty()) RenderFront(lock);
+    lock.unlock();
+    wake_.notify_one();
     return result;
 }
 
-void ClipRenderQueue::RenderFront(std::unique_lock<std::mutex>& lock) {
+void ClipRenderQueue::RenderFront(std::unique_lock<std::mutex>& lock, bool whole) {
     Job job = std::move(queue_.front());
     queue_.pop_front();
     ++in_hand_;
     lock.unlock();
-    ClipSamplesRef samples = load_(*job.clip);
+    if (!job.rendering) job.rendering = start_(*job.clip);
+    ClipSamplesRef samples;
+    bool done = true;
+    if (whole)
+        samples = ClipRendering::Whole(*job.rendering);
+    else if ((done = job.rendering->Step()))
+        samples = job.rendering->Finish();
     lock.lock();
+    --in_hand_;
+    if (!done) {
+        queue_.push_front(std::move(job));
+        return;
+    }
+    job.rendering.reset();
     job.result->Fulfil(std::move(samples));
     if (auto it = waiting_.find(job.clip.get()); it != waiting_.end() && it->second.lock() == job.result)
         waiting_.erase(it);
-    --in_hand_;
     if (queue_.empty() && in_hand_ == 0) idle_.notify_all();
 }
 
@@ -85,7 +99,7 @@ void ClipRenderQueue::RenderSlice() {
     std::unique_lock<std::mutex> lock(mutex_);
     do {
         if (queue_.empty()) return;
-        RenderFront(lock);
+        RenderFront(lock, false);
     } while (Clock::now() < end);
 }
 
@@ -94,14 +108,14 @@ void ClipRenderQueue::Work() {
     while (true) {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
         if (stop_) return;
-        RenderFront(lock);
+        RenderFront(lock, true);
     }
 }
 
 void ClipRenderQueue::WaitIdle() {
     std::unique_lock<std::mutex> lock(mutex_);
     if (!options_.background) {
-        while (!queue_.empty()) RenderFront(lock);
+        while (!queue_.empty()) RenderFront(lock, false);
         return;
     }
     idle_.wait(lock, [this] { return queue_.empty() && in_hand_ == 0; });

@@ -166,14 +166,23 @@ uint64_t ClipSynth::NameHash(std::string_view name) {
 }
 
 ClipSamples ClipSynth::Synthesize(const AudioClip& clip) {
+    return *ClipRendering::Whole(*Start(clip));
+}
+
+std::unique_ptr<ClipRendering> ClipSynth::Start(const AudioClip& clip) {
+    if (!clip.recipe)
+        return ClipRendering::AtOnce(
+            [clip] { return std::make_shared<const ClipSamples>(Placeholder(clip)); });
+    const double length = std::isfinite(clip.length) && clip.length > 0 ? clip.length : 1.0;
+    const double cap = clip.kind == AudioClipKind::Effect ? kMaxEffectSeconds
+                       : clip.kind == AudioClipKind::Loop ? kMaxLoopSeconds
+                                                          : kMaxMusicSeconds;
+    return SoundRecipe::StartRendering(clip.recipe, clip.name,
+                                       std::clamp(length, 0.05, static_cast<double>(cap)), clip.kind);
+}
+
+ClipSamples ClipSynth::Placeholder(const AudioClip& clip) {
     const double length = std::isfinite(clip.length) && clip.length > 0 ? clip.length : 0.0;
-    if (clip.recipe) {
-        const double cap = clip.kind == AudioClipKind::Effect ? kMaxEffectSeconds
-                           : clip.kind == AudioClipKind::Loop ? kMaxLoopSeconds
-                                                              : kMaxMusicSeconds;
-        return clip.recipe->Render(
-            clip.name, std::clamp(length > 0 ? length : 1.0, 0.05, static_cast<double>(cap)), clip.kind);
-    }
     SynthRandom rnd(NameHash(clip.name));
     ClipSamples out;
     out.rate = kRate;

@@ -1,6 +1,6 @@
 // Clips rendered ahead of use: on the helper thread a clip asked for goes to
-// the front and the caller never waits; without threads queued clips render
-// in slices between frames and one asked for early renders on first use.
+// the front and the caller never waits; without threads clips are made in
+// slices between frames, one asked for first.
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -51,7 +51,7 @@ AudioClipRef Clip(const std::string& name) {
 
 }  // namespace
 
-TEST(ClipRenderQueue, WithoutThreadsClipsRenderInSlicesOrOnFirstUse) {
+TEST(ClipRenderQueue, WithoutThreadsClipsRenderInSlicesOneAskedForFirst) {
     Loader loader;
     ClipRenderQueue queue([&](const AudioClip& c) { return loader.Load(c); }, nullptr,
                           ClipRenderQueue::Options{.background = false, .slice_seconds = 0});
@@ -59,10 +59,12 @@ TEST(ClipRenderQueue, WithoutThreadsClipsRenderInSlicesOrOnFirstUse) {
     queue.Prefetch({a, b, c});
     EXPECT_TRUE(loader.order.empty()) << "nothing renders before a slice or a use";
     const auto got = queue.Request(c);
-    ASSERT_TRUE(got->ready()) << "first use renders there and then";
+    EXPECT_FALSE(got->ready()) << "the frame that asks does not wait";
+    queue.RenderSlice();  // a zero-length slice still makes one piece
+    ASSERT_TRUE(got->ready()) << "asked for, it is made first";
     EXPECT_EQ(got->samples()->frames(), 10u);
     EXPECT_EQ(loader.order, (std::vector<std::string>{"c"}));
-    queue.RenderSlice();  // a zero-length slice still renders one clip
+    queue.RenderSlice();
     EXPECT_EQ(loader.order, (std::vector<std::string>{"c", "a"}));
     queue.WaitIdle();
     EXPECT_EQ(loader.order, (std::vector<std::string>{"c", "a", "b"}));

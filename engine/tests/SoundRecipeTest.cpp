@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/ClipRenderQueue.h"
 #include "engine/ClipSynth.h"
 #include "engine/Log.h"
 #include "engine/SoundRecipe.h"
@@ -123,6 +124,31 @@ TEST_F(SoundRecipeTest, RenderingIsTheSameEveryTimeAndVariantsDiffer) {
               Spectrogram(base.data, base.rate).Centroid() * 0.75);
     EXPECT_EQ(Load("  - {name: t_late, length: 0.5, recipe: {like: t_base}}\n").size(), 1u)
         << "'like' reaches only recipes of the same manifest";
+}
+
+// Without threads the longest piece is made over many frames, a piece each,
+// while a cue asked for meanwhile is made first; the piece comes out as it
+// would made at once.
+TEST_F(SoundRecipeTest, WithoutThreadsALongPieceIsMadeOverManySlicesAndACueGoesFirst) {
+    const AudioClipRef music = AudioClip::Find("bgm_4_dinner_battle"),
+                       cue = AudioClip::Find("se_001_menu_toggle");
+    ASSERT_TRUE(music && cue);
+    ClipRenderQueue queue(&ClipSynth::Start, nullptr,
+                          ClipRenderQueue::Options{.background = false, .slice_seconds = 0});
+    const auto piece = queue.Request(music);
+    queue.RenderSlice();
+    queue.RenderSlice();
+    EXPECT_FALSE(piece->ready()) << "two pieces of a long piece of music are not all of it";
+    const auto toggle = queue.Request(cue);
+    int slices = 2;
+    for (int cue_slices = 0; !toggle->ready() && cue_slices < 8; ++cue_slices, ++slices) queue.RenderSlice();
+    EXPECT_TRUE(toggle->ready()) << "a cue asked for is made in the next few pieces";
+    EXPECT_FALSE(piece->ready()) << "before the rest of the piece";
+    for (; !piece->ready() && slices < 100000; ++slices) queue.RenderSlice();
+    EXPECT_GT(slices, 20) << "the piece is spread over many slices";
+    ASSERT_TRUE(piece->ready());
+    EXPECT_EQ(piece->samples()->data, Game("bgm_4_dinner_battle").data) << "the same samples as made at once";
+    EXPECT_EQ(toggle->samples()->data, Game("se_001_menu_toggle").data);
 }
 
 TEST_F(SoundRecipeTest, BadRecipesAreRefusedWithTheClipsName) {

@@ -7,9 +7,11 @@
 // Results are kept by clip: small ones for the life of the process, long
 // sound files while a voice plays them.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/AudioClip.h"
+#include "engine/ClipRendering.h"
 #include "engine/ClipSamples.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ public:
     // Safe to call from a helper thread (ClipRenderQueue) and the game's at
     // once; a clip asked for twice at once may be rendered twice.
     static ClipSamplesRef Load(const AudioClip& clip);
+    // The same, a piece at a time (a sound file is decoded at once).
+    static std::unique_ptr<ClipRendering> Start(const AudioClip& clip);
     // What Load would return when it is kept already, else null: never renders.
     static ClipSamplesRef Peek(const AudioClip& clip);
     // Decodes a sound file; null (and the reason in `error`) when it cannot.

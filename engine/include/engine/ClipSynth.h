@@ -8,9 +8,11 @@
 // a loop a steady texture of filtered noise and hum that wraps without a
 // click.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "engine/AudioClip.h"
+#include "engine/ClipRendering.h"
 #include "engine/ClipSamples.h"
 
 namespace engine {
@@ -28,8 +30,14 @@ public:
     static constexpr float kMaxPhraseSeconds = 12.0f;
 
     static ClipSamples Synthesize(const AudioClip& clip);
+    // The same samples made a piece at a time: a recipe's in many steps, a
+    // placeholder's in one.
+    static std::unique_ptr<ClipRendering> Start(const AudioClip& clip);
     // The 64-bit FNV-1a hash of a clip name: the seed of its sound.
     static uint64_t NameHash(std::string_view name);
+
+private:
+    static ClipSamples Placeholder(const AudioClip& clip);
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@
 
 namespace engine {
 
+class ClipRendering;
 class Value;
 enum class AudioClipKind;
 
@@ -42,15 +43,22 @@ public:
     static std::shared_ptr<const SoundRecipe> Read(const Value& v, const std::string& clip,
                                                    const Lookup& like, std::vector<std::string>& errors);
 
-    // The clip's samples: `seconds` long (a piece that wraps fills exactly
-    // that), seeded by its name unless the recipe sets a seed.
-    ClipSamples Render(const std::string& name, double seconds, AudioClipKind kind) const;
+    // The clip's samples, made a piece at a time (SoundRendering.h):
+    // `seconds` long (a piece that wraps fills exactly that), seeded by its
+    // name unless the recipe sets a seed.
+    static std::unique_ptr<ClipRendering> StartRendering(std::shared_ptr<const SoundRecipe> recipe,
+                                                         const std::string& name, double seconds,
+                                                         AudioClipKind kind);
     bool loops(AudioClipKind kind) const;
 
     struct Parts;
     ~SoundRecipe();
 
 private:
+    friend class SoundRendering;
+    static constexpr double kDefaultEffectPeak = 0.5;  // what `peak` means when a recipe sets none
+    static constexpr double kDefaultLoopLevel = 0.12;  // RMS
+
     std::shared_ptr<const Parts> parts_;  // shared by the clips `like` this one
     double pitch_ = 1;
     std::optional<uint64_t> seed_;
