@@ -138,7 +138,8 @@ bool SoundRendering::Step() {
             case Stage::Level:
                 if (next_ < period_) {
                     const size_t end = std::min(period_, next_ + kStepFrames);
-                    for (size_t i = next_; i < end; ++i) out_->data[i] = static_cast<float>(out_->data[i] * gain_);
+                    for (size_t i = next_; i < end; ++i)
+                        out_->data[i] = static_cast<float>(out_->data[i] * gain_);
                     next_ = end;
                     return false;
                 }
@@ -226,7 +227,8 @@ double SoundRendering::Gain() const {
 void SoundRendering::Done() {
     const SoundRecipe& r = *recipe_;
     if (!loop_)
-        FadeEnd(out_->data, kind_ == AudioClipKind::Music && r.parts_->score ? r.parts_->score->fade() : 0.005);
+        FadeEnd(out_->data,
+                kind_ == AudioClipKind::Music && r.parts_->score ? r.parts_->score->fade() : 0.005);
     out_->rate = SoundRecipe::kRate;
     out_->channels = 1;
     out_->sounding_frames = period_;
