@@ -123,14 +123,21 @@ async function main() {
     await open(page, base, '', errors);
     await page.waitForFunction(() => 'title' in window.murkhold.events, null, { timeout: TITLE_TIMEOUT_MS });
     await page.waitForTimeout(FRAME_SAMPLE_MS);
-    const played = await page.evaluate(() => ({ events: window.murkhold.events, frames: window.murkhold.frames }));
+    const played = await page.evaluate(() => ({ events: window.murkhold.events, frames: window.murkhold.frames.splice(0) }));
+    // Then the title at rest, its sounds made and its pictures drawn.
+    await page.waitForTimeout(FRAME_SAMPLE_MS);
+    const rest = await page.evaluate(() => window.murkhold.frames.splice(0));
     await page.screenshot({ path: join(outDir, 'title.png') });
     check(played.events['first-frame'] > 0 && played.events.title >= played.events['first-frame'],
           'the page draws its first frame, then the title');
     noAbort('the title');
     figures.push(`time to the first frame: ${played.events['first-frame'].toFixed(0)} ms`,
                  `time to the title (splash over): ${played.events.title.toFixed(0)} ms`,
-                 frameFigures('at the title', played.frames));
+                 // The first frame draws the title's pictures for the first
+                 // time: it ends the load, and its time is in the one above.
+                 `the first frame drawn in ${played.frames[0]?.toFixed(1)} ms`,
+                 frameFigures('at the title in its first seconds, after the first', played.frames.slice(1)),
+                 frameFigures('at the title at rest', rest));
 
     // 2. A new game into the rooftop, by script; kept in the browser.
     await open(page, base, '?script=tests/rooftop.mk', errors);
