@@ -15,7 +15,7 @@ int RunCheckAssetsCommand(const std::vector<std::string>& args);
 // (built with the desktop back ends only).
 int RunSpritesCommand(const std::vector<std::string>& args);
 // `murkhold sounds --render DIR | --sheet OUT.png [--filter PREFIX]`: every
-// clip as a WAV file, or a sheet of waveforms and spectrograms (desktop only).
+// clip as a WAV file, or a sheet of waveforms and sonograms (desktop only).
 int RunSoundsCommand(const std::vector<std::string>& args);
 // Everything else: the desktop game, the text mode, the headless runner.
 int RunGame(const std::vector<std::string>& args);

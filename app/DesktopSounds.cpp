@@ -2,7 +2,7 @@
 // manifest (or those whose name starts with PREFIX) as DIR/NAME.wav, as the
 // game plays it: its sound file when it has one, else its recipe rendered.
 // `murkhold sounds --sheet OUT.png [--filter PREFIX]` draws each clip's
-// waveform and spectrogram in a grid (a long sheet goes on in OUT-2.png...).
+// waveform and sonogram in a grid (a long sheet goes on in OUT-2.png...).
 // Both may be given at once. It prints one line per clip: its name, its
 // length, where its sound comes from, and the milliseconds it took.
 #include <chrono>

@@ -8,7 +8,7 @@
 
 #include "SdlTextRenderer.h"
 #include "engine/RgbaImage.h"
-#include "engine/Spectrogram.h"
+#include "engine/Sonogram.h"
 #include "engine/SpriteSheet.h"
 
 namespace engine {
@@ -93,22 +93,22 @@ void DrawWave(PixelCanvas& canvas, int x, int y, const std::vector<float>& mono)
 
 void DrawSpectrum(PixelCanvas& canvas, int x, int y, const std::vector<float>& mono, int rate) {
     const int hop = std::max<int>(32, static_cast<int>(mono.size() / SoundSheet::kCellWidth));
-    const Spectrogram spec(mono, rate, 1024, hop);
+    const Sonogram sono(mono, rate, 1024, hop);
     float top = 1e-12f;
-    for (int c = 0; c < spec.columns(); ++c)
-        for (int b = 0; b < spec.bins(); ++b) top = std::max(top, spec.At(c, b));
+    for (int c = 0; c < sono.columns(); ++c)
+        for (int b = 0; b < sono.bins(); ++b) top = std::max(top, sono.At(c, b));
     for (int col = 0; col < SoundSheet::kCellWidth; ++col) {
-        const int c = std::min(spec.columns() - 1, col * spec.columns() / SoundSheet::kCellWidth);
+        const int c = std::min(sono.columns() - 1, col * sono.columns() / SoundSheet::kCellWidth);
         for (int row = 0; row < SoundSheet::kSpectrumHeight; ++row) {
             // Rows on an octave scale; each takes the loudest bin it covers.
             const double u0 = static_cast<double>(row) / SoundSheet::kSpectrumHeight;
             const double u1 = static_cast<double>(row + 1) / SoundSheet::kSpectrumHeight;
             const double f0 = kLowHz * std::pow(kHighHz / kLowHz, u0),
                          f1 = kLowHz * std::pow(kHighHz / kLowHz, u1);
-            int b0 = static_cast<int>(f0 / spec.BinHz(1)), b1 = static_cast<int>(f1 / spec.BinHz(1));
-            b1 = std::clamp(std::max(b1, b0), 0, spec.bins() - 1);
+            int b0 = static_cast<int>(f0 / sono.BinHz(1)), b1 = static_cast<int>(f1 / sono.BinHz(1));
+            b1 = std::clamp(std::max(b1, b0), 0, sono.bins() - 1);
             float p = 0;
-            for (int b = std::clamp(b0, 0, spec.bins() - 1); b <= b1; ++b) p = std::max(p, spec.At(c, b));
+            for (int b = std::clamp(b0, 0, sono.bins() - 1); b <= b1; ++b) p = std::max(p, sono.At(c, b));
             const double db = 10 * std::log10(std::max(p / top, 1e-12f));
             canvas.Put(x + col, y + SoundSheet::kSpectrumHeight - 1 - row, Heat(1 - db / kFloorDb));
         }

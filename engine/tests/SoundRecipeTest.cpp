@@ -14,8 +14,8 @@
 #include "engine/ClipRenderQueue.h"
 #include "engine/ClipSynth.h"
 #include "engine/Log.h"
+#include "engine/Sonogram.h"
 #include "engine/SoundRecipe.h"
-#include "engine/Spectrogram.h"
 
 using namespace engine;
 
@@ -120,8 +120,8 @@ TEST_F(SoundRecipeTest, RenderingIsTheSameEveryTimeAndVariantsDiffer) {
                     .empty());
     EXPECT_EQ(base.data, Render("t_base").data) << "read again, the same recipe renders the same samples";
     EXPECT_NE(Render("t_variant").data, base.data) << "a variant is seeded by its own name";
-    EXPECT_LT(Spectrogram(Render("t_low").data, base.rate).Centroid(),
-              Spectrogram(base.data, base.rate).Centroid() * 0.75);
+    EXPECT_LT(Sonogram(Render("t_low").data, base.rate).Centroid(),
+              Sonogram(base.data, base.rate).Centroid() * 0.75);
     EXPECT_EQ(Load("  - {name: t_late, length: 0.5, recipe: {like: t_base}}\n").size(), 1u)
         << "'like' reaches only recipes of the same manifest";
 }
@@ -228,7 +228,7 @@ TEST_F(SoundRecipeTest, SoundsMeasureAsTheirNamesSay) {
     for (const char* name : {"se_010_wood_door_open", "se_038_freezer_door", "se_047_mattress_drop",
                              "se_056_cutter_thud", "se_152_fall_heavy"}) {
         const ClipSamples& s = Game(name);
-        EXPECT_GT(Spectrogram(s.data, s.rate).ShareBelow(300), 0.6) << name;
+        EXPECT_GT(Sonogram(s.data, s.rate).ShareBelow(300), 0.6) << name;
     }
     // The UI cues are short: silent before 0.3 s.
     for (const char* name : {"se_001_menu_toggle", "se_087_panel_button", "se_095_switch_on"}) {
@@ -240,8 +240,8 @@ TEST_F(SoundRecipeTest, SoundsMeasureAsTheirNamesSay) {
     for (const char* name :
          {"se_024_chain_cut", "se_140_sword_hit_1", "loop_bloodrain", "se_054_chandelier_crash"}) {
         const ClipSamples& s = Game(name);
-        EXPECT_GT(Spectrogram(s.data, s.rate).Centroid(), 1500) << name;
+        EXPECT_GT(Sonogram(s.data, s.rate).Centroid(), 1500) << name;
     }
     const ClipSamples& thud = Game("se_056_cutter_thud");
-    EXPECT_LT(Spectrogram(thud.data, thud.rate).Centroid(), 400);
+    EXPECT_LT(Sonogram(thud.data, thud.rate).Centroid(), 400);
 }

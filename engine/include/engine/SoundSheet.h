@@ -1,6 +1,6 @@
 #pragma once
 // A review sheet of sounds: one cell per clip with its name and length, its
-// waveform (the level over its length) and its spectrogram (time across,
+// waveform (the level over its length) and its sonogram (time across,
 // pitch up on an octave scale from 40 Hz to 11 kHz, loud bright), in a grid,
 // written as PNG pages. What a person reads off it: a thud is a dark low
 // band, a chain bright streaks high up, rain an even grain of dots, music

@@ -1,5 +1,5 @@
 #pragma once
-// The spectrum of a sound over time: power in frequency bins for windows of
+// The frequencies of a sound over time: power in frequency bins for windows of
 // a fixed size stepping through the samples (Hann window, radix-2 FFT).
 // Drawn on the sound sheet, and measured by tests ("most of a thud's energy
 // is below 300 Hz").
@@ -8,10 +8,10 @@
 
 namespace engine {
 
-class Spectrogram {
+class Sonogram {
 public:
     // `size` is a power of two; a sound shorter than one window is padded.
-    Spectrogram(std::span<const float> samples, int rate, int size = 512, int hop = 256);
+    Sonogram(std::span<const float> samples, int rate, int size = 512, int hop = 256);
 
     int columns() const { return columns_; }
     int bins() const { return size_ / 2; }

@@ -1,4 +1,4 @@
-#include "engine/Spectrogram.h"
+#include "engine/Sonogram.h"
 
 #include <cmath>
 #include <complex>
@@ -33,8 +33,7 @@ void Fft(std::vector<std::complex<double>>& a) {
 
 }  // namespace
 
-Spectrogram::Spectrogram(std::span<const float> samples, int rate, int size, int hop)
-    : rate_(rate), size_(size) {
+Sonogram::Sonogram(std::span<const float> samples, int rate, int size, int hop) : rate_(rate), size_(size) {
     const size_t n = samples.size();
     columns_ = n <= static_cast<size_t>(size) ? 1 : static_cast<int>((n - size) / hop) + 1;
     power_.assign(static_cast<size_t>(columns_) * bins(), 0.0f);
@@ -51,7 +50,7 @@ Spectrogram::Spectrogram(std::span<const float> samples, int rate, int size, int
     }
 }
 
-double Spectrogram::ShareBelow(double hz) const {
+double Sonogram::ShareBelow(double hz) const {
     double below = 0, all = 0;
     for (int c = 0; c < columns_; ++c)
         for (int b = 0; b < bins(); ++b) {
@@ -61,7 +60,7 @@ double Spectrogram::ShareBelow(double hz) const {
     return all > 0 ? below / all : 0;
 }
 
-double Spectrogram::Centroid() const {
+double Sonogram::Centroid() const {
     double weighted = 0, all = 0;
     for (int c = 0; c < columns_; ++c)
         for (int b = 0; b < bins(); ++b) {
