@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 constexpr int kCellHeight =
-    SoundSheet::kCaptionHeight + SoundSheet::kWaveHeight + 2 + SoundSheet::kSpectrumHeight;
+    SoundSheet::kCaptionHeight + SoundSheet::kWaveHeight + 2 + SoundSheet::kSonogramHeight;
 constexpr double kLowHz = 40, kHighHz = 11000;
 constexpr double kFloorDb = -70;
 
@@ -91,7 +91,7 @@ void DrawWave(PixelCanvas& canvas, int x, int y, const std::vector<float>& mono)
     }
 }
 
-void DrawSpectrum(PixelCanvas& canvas, int x, int y, const std::vector<float>& mono, int rate) {
+void DrawSonogram(PixelCanvas& canvas, int x, int y, const std::vector<float>& mono, int rate) {
     const int hop = std::max<int>(32, static_cast<int>(mono.size() / SoundSheet::kCellWidth));
     const Sonogram sono(mono, rate, 1024, hop);
     float top = 1e-12f;
@@ -99,10 +99,10 @@ void DrawSpectrum(PixelCanvas& canvas, int x, int y, const std::vector<float>& m
         for (int b = 0; b < sono.bins(); ++b) top = std::max(top, sono.At(c, b));
     for (int col = 0; col < SoundSheet::kCellWidth; ++col) {
         const int c = std::min(sono.columns() - 1, col * sono.columns() / SoundSheet::kCellWidth);
-        for (int row = 0; row < SoundSheet::kSpectrumHeight; ++row) {
+        for (int row = 0; row < SoundSheet::kSonogramHeight; ++row) {
             // Rows on an octave scale; each takes the loudest bin it covers.
-            const double u0 = static_cast<double>(row) / SoundSheet::kSpectrumHeight;
-            const double u1 = static_cast<double>(row + 1) / SoundSheet::kSpectrumHeight;
+            const double u0 = static_cast<double>(row) / SoundSheet::kSonogramHeight;
+            const double u1 = static_cast<double>(row + 1) / SoundSheet::kSonogramHeight;
             const double f0 = kLowHz * std::pow(kHighHz / kLowHz, u0),
                          f1 = kLowHz * std::pow(kHighHz / kLowHz, u1);
             int b0 = static_cast<int>(f0 / sono.BinHz(1)), b1 = static_cast<int>(f1 / sono.BinHz(1));
@@ -110,7 +110,7 @@ void DrawSpectrum(PixelCanvas& canvas, int x, int y, const std::vector<float>& m
             float p = 0;
             for (int b = std::clamp(b0, 0, sono.bins() - 1); b <= b1; ++b) p = std::max(p, sono.At(c, b));
             const double db = 10 * std::log10(std::max(p / top, 1e-12f));
-            canvas.Put(x + col, y + SoundSheet::kSpectrumHeight - 1 - row, Heat(1 - db / kFloorDb));
+            canvas.Put(x + col, y + SoundSheet::kSonogramHeight - 1 - row, Heat(1 - db / kFloorDb));
         }
     }
 }
@@ -166,12 +166,12 @@ bool SoundSheet::WritePage(const std::filesystem::path& file, int page, std::str
         const int x = kPadding + (k % columns()) * (kCellWidth + kPadding);
         const int y = kPadding + (k / columns()) * (kCellHeight + kPadding) + kCaptionHeight;
         if (!cell.samples || cell.samples->sounding_frames == 0) {
-            canvas.Fill(x, y, kCellWidth, kWaveHeight + 2 + kSpectrumHeight, {90, 30, 30});
+            canvas.Fill(x, y, kCellWidth, kWaveHeight + 2 + kSonogramHeight, {90, 30, 30});
             continue;
         }
         const std::vector<float> mono = Mono(*cell.samples);
         DrawWave(canvas, x, y, mono);
-        DrawSpectrum(canvas, x, y + kWaveHeight + 2, mono, cell.samples->rate);
+        DrawSonogram(canvas, x, y + kWaveHeight + 2, mono, cell.samples->rate);
     }
     // The captions go over the pixels with the game's own text renderer.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(canvas.pixels().data(), width_, height, 32,

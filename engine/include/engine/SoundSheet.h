@@ -21,7 +21,7 @@ class SoundSheet {
 public:
     static constexpr int kCellWidth = 300;
     static constexpr int kWaveHeight = 36;
-    static constexpr int kSpectrumHeight = 84;
+    static constexpr int kSonogramHeight = 84;
     static constexpr int kCaptionHeight = 16;
     static constexpr int kPadding = 10;
     static constexpr int kPageHeight = 8192;
