@@ -23,7 +23,8 @@ constexpr float kRareCallChance = 0.95f, kCallChoice = 0.5f;
 
 void EVCargoController::InitCargo(int floor_level) {
     const UserStatus& status = Progress();
-    const int d = status.ev_level - floor_level;
+    // The saved level may be anything a damaged save holds: no overflow.
+    const long long d = static_cast<long long>(status.ev_level) - floor_level;
     if (d == 1) {
         PlaceAt(cargo_pos_above);
         if (!status.IsAcquisitionItem(Item::RIB_SPREADER)) Show(goItemRibOpener, true);
